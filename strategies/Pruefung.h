@@ -1,0 +1,18 @@
+// Cheap input checks at the strategies' entry points. Each one throws
+// Eingabe_fehler with a German message when its limit is not kept.
+#pragma once
+
+#include "Typen.h"
+
+namespace merovalquint::pruefung {
+
+// At least one row, as many rows as points values, and every row i holding
+// each other person exactly once. Linear in the number of matrix cells.
+void startmatrix_passt(const Startmatrix& matrix, const Personendaten& daten);
+
+void person_gueltig(std::int32_t person, std::size_t anzahl, const char* rolle);
+
+// The first n entries hold every person index 0..n-1 once; one score follows.
+void startordnung_passt(const Sitzordnung& ordnung, std::size_t anzahl);
+
+}  // namespace merovalquint::pruefung

@@ -1,0 +1,221 @@
+#include "Schutel_klasse.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <utility>
+
+#include "Pruefung.h"
+#include "Samel_klasse.h"
+#include "Zufallsquelle.h"
+
+namespace merovalquint {
+
+namespace {
+
+void kein_schritt() {}
+
+std::int64_t wanduhr() {
+  using namespace std::chrono;
+  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+Schutel::Nachrichten_schritt g_nachrichten_schritt = kein_schritt;
+Schutel::Uhr g_uhr = wanduhr;
+
+using Liste = std::vector<Sitzordnung>;
+
+// The passes as they are defined: m passes over all neighbour pairs,
+// exchanging when the left score is greater than or equal to the right.
+void alle_durchlaeufe(Liste& liste, std::size_t stelle) {
+  const std::size_t m = liste.size();
+  for (std::size_t durchlauf = 0; durchlauf < m; ++durchlauf) {
+    for (std::size_t k = 0; k + 1 < m; ++k) {
+      if (liste[k][stelle] >= liste[k + 1][stelle]) std::swap(liste[k], liste[k + 1]);
+    }
+  }
+}
+
+// Left rotation of [erster, letzter) by `schritte` places.
+void drehen(Liste::iterator erster, Liste::iterator letzter, std::size_t schritte) {
+  const auto laenge = static_cast<std::size_t>(letzter - erster);
+  if (laenge < 2) return;
+  std::rotate(erster, erster + static_cast<std::ptrdiff_t>(schritte % laenge), letzter);
+}
+
+// The same result as alle_durchlaeufe when the first m-1 orders are
+// ascending and only the last one, x, is out of place.
+//
+// On an ascending list one pass rotates every run of equal scores left by
+// one place: the carried order walks past its equals and stops before a
+// greater one. With x at the end, each pass also moves x one place to the
+// left while the order before it scores >= x, taking the first of the
+// highest run past x; that run keeps its order otherwise, and on the far
+// side of x the runs go on rotating. Counting the rotations every run
+// receives over m passes gives:
+//  - a run of s orders not equal to x: rotated m places;
+//  - the run equal to x (h orders score higher, K score >= x): rotated h
+//    places before it passes x, then x in front of it, the whole rotated
+//    m - K places.
+void letzten_einsortieren(Liste& liste, std::size_t stelle) {
+  const std::size_t m = liste.size();
+  const std::size_t s = m - 1;
+  const std::int32_t x = liste[s][stelle];
+  const auto punkte_von = [stelle](const Sitzordnung& o) { return o[stelle]; };
+  const auto anfang = liste.begin();
+
+  // pos: the first order scoring >= x, where x ends up.
+  const auto pos_it = std::partition_point(anfang, anfang + static_cast<std::ptrdiff_t>(s),
+                                           [&](const Sitzordnung& o) { return punkte_von(o) < x; });
+  const auto pos = static_cast<std::size_t>(pos_it - anfang);
+  const std::size_t groesser_gleich = s - pos;  // K
+
+  std::size_t gleich_ende = pos;  // run of orders equal to x: [pos, gleich_ende)
+  for (std::size_t b = 0; b < s;) {
+    std::size_t e = b + 1;
+    while (e < s && punkte_von(liste[e]) == punkte_von(liste[b])) ++e;
+    const auto run_anfang = anfang + static_cast<std::ptrdiff_t>(b);
+    const auto run_ende = anfang + static_cast<std::ptrdiff_t>(e);
+    if (punkte_von(liste[b]) == x) {
+      gleich_ende = e;
+      drehen(run_anfang, run_ende, s - e);  // h: orders scoring higher
+    } else {
+      drehen(run_anfang, run_ende, m);
+    }
+    b = e;
+  }
+
+  // x into its place, then x together with its equals.
+  std::rotate(pos_it, anfang + static_cast<std::ptrdiff_t>(s), liste.end());
+  drehen(pos_it, anfang + static_cast<std::ptrdiff_t>(gleich_ende) + 1, m - groesser_gleich);
+}
+
+bool bis_auf_letzten_sortiert(const Liste& liste, std::size_t stelle) {
+  for (std::size_t k = 0; k + 2 < liste.size(); ++k) {
+    if (liste[k][stelle] > liste[k + 1][stelle]) return false;
+  }
+  return true;
+}
+
+Sitzordnung anfangs_ordnung(const Startmatrix& matrix, std::int32_t start_person,
+                            const Personendaten& daten, Sitzordnung start) {
+  const std::size_t n = daten.nummern.size();
+  if (start.empty()) {
+    pruefung::startmatrix_passt(matrix, daten);
+    pruefung::person_gueltig(start_person, n, "Die Startperson");
+    return Samel::setzen_frei(matrix, start_person, daten);
+  }
+  pruefung::startordnung_passt(start, n);
+  return start;
+}
+
+void eingaben_pruefen(const Personendaten& daten, std::int32_t anzahl_resultate) {
+  const std::size_t n = daten.nummern.size();
+  if (daten.punkte.size() != n) {
+    throw Eingabe_fehler("Die Personendaten enthalten " + std::to_string(n) + " Nummern, aber " +
+                         std::to_string(daten.punkte.size()) + " Punktwerte");
+  }
+  // With one person no second seat can ever be drawn for an exchange.
+  if (n < 2) {
+    throw Eingabe_fehler("Zum Schütteln werden mindestens zwei Personen gebraucht");
+  }
+  if (anzahl_resultate < 0) {
+    throw Eingabe_fehler("Die Anzahl der Resultate darf nicht negativ sein");
+  }
+}
+
+}  // namespace
+
+std::uint32_t Schutel::position(std::mt19937& generator, std::uint32_t n) {
+  // Lemire's multiply-and-reject: unbiased, and mostly without a division.
+  std::uint64_t produkt = std::uint64_t{generator()} * n;
+  auto unten = static_cast<std::uint32_t>(produkt);
+  if (unten < n) {
+    const std::uint32_t schwelle = (0u - n) % n;
+    while (unten < schwelle) {
+      produkt = std::uint64_t{generator()} * n;
+      unten = static_cast<std::uint32_t>(produkt);
+    }
+  }
+  return static_cast<std::uint32_t>(produkt >> 32);
+}
+
+Sitzordnung Schutel::personen_tauschen(Sitzordnung ordnung, const Personendaten& daten,
+                                       std::int32_t anzahl_tausch, std::int32_t& punkte) {
+  const std::size_t n = ordnung.size();
+  if (anzahl_tausch > 0 && n < 2) {
+    throw Eingabe_fehler("Zum Tauschen werden mindestens zwei Plätze gebraucht");
+  }
+  Zufallsquelle::ziehen();
+  std::mt19937 generator(static_cast<std::uint32_t>(Zufallsquelle::ziehen()));
+  const auto plaetze = static_cast<std::uint32_t>(n);
+  for (std::int32_t t = 0; t < anzahl_tausch; ++t) {
+    const std::uint32_t a = position(generator, plaetze);
+    std::uint32_t b = position(generator, plaetze);
+    while (b == a) b = position(generator, plaetze);
+    std::swap(ordnung[a], ordnung[b]);
+  }
+  g_nachrichten_schritt();
+  punkte = Samel::punkte_differenz(ordnung, daten);
+  ordnung.push_back(punkte);
+  return ordnung;
+}
+
+std::vector<Sitzordnung> Schutel::resultate_sortieren(std::vector<Sitzordnung> liste) {
+  if (liste.empty()) return liste;
+  const std::size_t laenge = liste.front().size();
+  const bool gleich_lang = std::all_of(liste.begin(), liste.end(),
+                                       [laenge](const Sitzordnung& o) { return o.size() == laenge; });
+  if (laenge == 0 || !gleich_lang) {
+    throw Eingabe_fehler("Die Sitzordnungen zum Sortieren sind nicht gleich lang");
+  }
+  const std::size_t stelle = laenge - 1;
+  if (liste.size() >= 2 && bis_auf_letzten_sortiert(liste, stelle)) {
+    letzten_einsortieren(liste, stelle);
+  } else {
+    alle_durchlaeufe(liste, stelle);
+  }
+  return liste;
+}
+
+std::vector<Sitzordnung> Schutel::schuteln(const Startmatrix& matrix,
+                                           std::int32_t anzahl_resultate,
+                                           std::int32_t start_person, const Personendaten& daten,
+                                           std::int32_t anzahl_tausch, std::int32_t sekunden,
+                                           Sitzordnung start) {
+  // The clock is read first: building the start order counts against the time.
+  const std::int64_t ende = g_uhr() + sekunden;
+  eingaben_pruefen(daten, anzahl_resultate);
+  Sitzordnung aktuell = anfangs_ordnung(matrix, start_person, daten, std::move(start));
+
+  std::vector<Sitzordnung> behalten;
+  behalten.reserve(static_cast<std::size_t>(anzahl_resultate) + 1);
+  behalten.push_back(aktuell);
+  std::int32_t punkte = 0;
+  for (std::int32_t i = 0; i < anzahl_resultate; ++i) {
+    aktuell.pop_back();
+    aktuell = personen_tauschen(std::move(aktuell), daten, anzahl_tausch, punkte);
+    behalten.push_back(aktuell);
+  }
+  behalten = resultate_sortieren(std::move(behalten));
+  std::int32_t schwelle = behalten.back().back();
+
+  do {
+    aktuell.pop_back();
+    aktuell = personen_tauschen(std::move(aktuell), daten, anzahl_tausch, punkte);
+    if (punkte <= schwelle) {
+      behalten.back() = aktuell;  // the worst kept order gives way
+      behalten = resultate_sortieren(std::move(behalten));
+      schwelle = behalten.back().back();
+    }
+  } while (g_uhr() < ende);
+  return behalten;
+}
+
+void Schutel::nachrichten_schritt_setzen(Nachrichten_schritt schritt) {
+  g_nachrichten_schritt = schritt ? schritt : kein_schritt;
+}
+
+void Schutel::uhr_setzen(Uhr uhr) { g_uhr = uhr ? uhr : wanduhr; }
+
+}  // namespace merovalquint

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "Hilfen.h"
+#include "Samel_klasse.h"
+#include "Schutel_klasse.h"
+#include "Zufallsquelle.h"
+
+namespace merovalquint {
+namespace {
+
+using test::daten_aus_punkte;
+using test::matrix_aus_punkte;
+using test::ohne_punkte;
+
+// A clock and a message step the test controls: the clock stands still
+// until `halt_nach` candidates have been made, then jumps past any end.
+struct Gestellte_uhr {
+  static inline int kandidaten = 0;
+  static inline int uhr_lesungen = 0;
+  static inline int halt_nach = 0;
+
+  static void schritt() { ++kandidaten; }
+  static std::int64_t lesen() {
+    ++uhr_lesungen;
+    return kandidaten >= halt_nach ? 2'000'000'000 : 1'000'000;
+  }
+};
+
+class SchutelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Zufallsquelle::zustand_setzen(Zufallsquelle::anfangszustand);
+    Gestellte_uhr::kandidaten = 0;
+    Gestellte_uhr::uhr_lesungen = 0;
+    Gestellte_uhr::halt_nach = 0;
+    Schutel::nachrichten_schritt_setzen(&Gestellte_uhr::schritt);
+  }
+  void TearDown() override {
+    Schutel::nachrichten_schritt_setzen(nullptr);
+    Schutel::uhr_setzen(nullptr);
+  }
+
+  // The search stops after exactly `anzahl` candidates.
+  static void kandidaten_begrenzen(int anzahl) {
+    Gestellte_uhr::halt_nach = anzahl;
+    Schutel::uhr_setzen(&Gestellte_uhr::lesen);
+  }
+};
+
+void pruefe_ergebnis(const std::vector<Sitzordnung>& ergebnis, std::size_t anzahl,
+                     std::size_t n, const Personendaten& daten) {
+  ASSERT_EQ(ergebnis.size(), anzahl);
+  for (std::size_t i = 0; i < ergebnis.size(); ++i) {
+    ASSERT_TRUE(test::ist_permutation(ergebnis[i], n));
+    EXPECT_EQ(ergebnis[i].back(), Samel::punkte_differenz(ohne_punkte(ergebnis[i]), daten));
+    if (i > 0) {
+      EXPECT_LE(ergebnis[i - 1].back(), ergebnis[i].back());
+    }
+  }
+}
+
+TEST_F(SchutelTest, OhneZeitGenauEinKandidatNachDenErsten) {
+  struct Fall {
+    std::size_t n;
+    std::int32_t resultate, tausch, sekunden;
+  };
+  const std::vector<Fall> faelle = {
+      {2, 0, 1, 0}, {2, 1, 2, 0}, {5, 3, 1, 0}, {20, 50, 10, 0}, {30, 7, 0, -5}, {12, 500, 4, 0},
+  };
+  std::mt19937 zufall(5);
+  for (const auto& f : faelle) {
+    Gestellte_uhr::kandidaten = 0;
+    const auto punkte = test::zufalls_punkte(zufall, f.n, 9);
+    const auto daten = daten_aus_punkte(punkte);
+    const auto ergebnis = Schutel::schuteln(matrix_aus_punkte(punkte), f.resultate, 0, daten,
+                                            f.tausch, f.sekunden, {});
+    pruefe_ergebnis(ergebnis, static_cast<std::size_t>(f.resultate) + 1, f.n, daten);
+    EXPECT_EQ(Gestellte_uhr::kandidaten, f.resultate + 1);
+  }
+}
+
+TEST_F(SchutelTest, UhrWirdErstNachDenErstenKandidatenGelesen) {
+  kandidaten_begrenzen(30);
+  const auto punkte = std::vector<std::int32_t>{4, 8, 1, 9, 3, 3};
+  Schutel::schuteln(matrix_aus_punkte(punkte), 10, 2, daten_aus_punkte(punkte), 3, 60, {});
+  EXPECT_EQ(Gestellte_uhr::kandidaten, 30);
+  EXPECT_EQ(Gestellte_uhr::uhr_lesungen, 1 + 20);  // the start, then once per later candidate
+}
+
+TEST_F(SchutelTest, WanduhrBegrenztDieSuche) {
+  // With the real clock and one second the search ends within two seconds.
+  Schutel::uhr_setzen(nullptr);
+  const auto punkte = std::vector<std::int32_t>{4, 8, 1, 9, 3, 3, 7, 2};
+  const auto ergebnis =
+      Schutel::schuteln(matrix_aus_punkte(punkte), 5, 0, daten_aus_punkte(punkte), 2, 1, {});
+  EXPECT_EQ(ergebnis.size(), 6u);
+  EXPECT_GE(Gestellte_uhr::kandidaten, 6);
+}
+
+TEST_F(SchutelTest, LeereStartordnungBeginntMitDerKetteDerErstenFreien) {
+  kandidaten_begrenzen(0);
+  const auto punkte = std::vector<std::int32_t>{1, 2, 3, 4};
+  const auto daten = daten_aus_punkte(punkte);
+  // The chain from 0 scores 3, the lowest possible: no candidate beats it
+  // and the first place of the result is the chain itself.
+  const auto ergebnis = Schutel::schuteln(matrix_aus_punkte(punkte), 1, 0, daten, 1, 0, {});
+  EXPECT_EQ(ergebnis.front(), (Sitzordnung{0, 1, 2, 3, 3}));
+}
+
+TEST_F(SchutelTest, GegebeneStartordnungZaehltMitIhrerPunktzahl) {
+  const auto punkte = std::vector<std::int32_t>{5, 1, 9, 3, 7};
+  const auto daten = daten_aus_punkte(punkte);
+  // A start order carrying a score no candidate can reach stays first,
+  // with the score it came with; the matrix is neither read nor checked.
+  const Sitzordnung gut_gemeint = {4, 3, 2, 1, 0, -100};
+  auto ergebnis = Schutel::schuteln({}, 3, 99, daten, 2, 0, gut_gemeint);
+  ASSERT_EQ(ergebnis.size(), 4u);
+  EXPECT_EQ(ergebnis.front(), gut_gemeint);
+
+  // One carrying the worst possible score is displaced by the first
+  // candidate of the loop.
+  ergebnis = Schutel::schuteln({}, 0, 0, daten, 2, 0, {0, 1, 2, 3, 4, INT_MAX});
+  ASSERT_EQ(ergebnis.size(), 1u);
+  EXPECT_EQ(ergebnis[0].back(), Samel::punkte_differenz(ohne_punkte(ergebnis[0]), daten));
+}
+
+TEST_F(SchutelTest, PersonenTauschen) {
+  const auto daten = daten_aus_punkte({3, 5, 8});
+  struct Fall {
+    Sitzordnung ordnung;
+    std::int32_t tausch;
+    Sitzordnung erwartet;
+  };
+  const auto zwei = daten_aus_punkte({3, 5});
+  const std::vector<Fall> faelle = {
+      {{0, 1}, 1, {1, 0, 2}},  // two persons: an odd count reverses
+      {{0, 1}, 3, {1, 0, 2}},
+      {{0, 1}, 4, {0, 1, 2}},  // an even one restores
+      {{1, 0}, 0, {1, 0, 2}},  // no exchange: same seats, scored again
+      {{1, 0}, -3, {1, 0, 2}},
+  };
+  for (const auto& f : faelle) {
+    std::int32_t punkte = -1;
+    EXPECT_EQ(Schutel::personen_tauschen(f.ordnung, zwei, f.tausch, punkte), f.erwartet);
+    EXPECT_EQ(punkte, f.erwartet.back());
+  }
+  std::int32_t punkte = 0;
+  const auto kandidat = Schutel::personen_tauschen({2, 0, 1}, daten, 5, punkte);
+  EXPECT_TRUE(test::ist_permutation(kandidat, 3));
+  EXPECT_EQ(Gestellte_uhr::kandidaten, 6);  // the message loop ran once per step
+}
+
+TEST_F(SchutelTest, JederTauschschrittZiehtZweiWerte) {
+  std::int32_t punkte = 0;
+  Zufallsquelle::zustand_setzen(Zufallsquelle::anfangszustand);
+  Zufallsquelle::ziehen();
+  Zufallsquelle::ziehen();
+  const auto nach_zweien = Zufallsquelle::zustand();
+  Zufallsquelle::zustand_setzen(Zufallsquelle::anfangszustand);
+  Schutel::personen_tauschen({0, 1, 2, 3}, daten_aus_punkte({1, 2, 3, 4}), 50, punkte);
+  EXPECT_EQ(Zufallsquelle::zustand(), nach_zweien);
+}
+
+TEST_F(SchutelTest, GleicherAnfangszustandGibtGleicheKandidaten) {
+  kandidaten_begrenzen(400);
+  const auto punkte = std::vector<std::int32_t>{3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8};
+  const auto matrix = matrix_aus_punkte(punkte);
+  const auto daten = daten_aus_punkte(punkte);
+  const auto erste = Schutel::schuteln(matrix, 20, 4, daten, 3, 60, {});
+  Zufallsquelle::zustand_setzen(Zufallsquelle::anfangszustand);
+  Gestellte_uhr::kandidaten = 0;
+  EXPECT_EQ(Schutel::schuteln(matrix, 20, 4, daten, 3, 60, {}), erste);
+  // A later search goes on where the earlier left the sequence.
+  Gestellte_uhr::kandidaten = 0;
+  EXPECT_NE(Schutel::schuteln(matrix, 20, 4, daten, 3, 60, {}), erste);
+}
+
+// The walk does not depend on what is kept: every candidate is made from
+// the one before. So the candidates can be made beforehand with the same
+// seeds, and the kept list checked against the rule: a candidate scoring
+// no worse than the worst kept order displaces it.
+TEST_F(SchutelTest, BehaltenNachDerRegel) {
+  const auto punkte = std::vector<std::int32_t>{1, 2, 3, 1, 2, 3, 1, 2, 3, 2};
+  const auto daten = daten_aus_punkte(punkte);
+  const auto matrix = matrix_aus_punkte(punkte);
+  for (const std::int32_t resultate : {0, 1, 4, 9}) {
+    const int kandidaten = resultate + 60;
+    Zufallsquelle::zustand_setzen(12345);
+    Sitzordnung aktuell = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
+    aktuell.push_back(Samel::punkte_differenz(aktuell, daten));
+    std::vector<Sitzordnung> erwartet = {aktuell};
+    const Sitzordnung start = aktuell;
+    for (int k = 0; k < kandidaten; ++k) {
+      std::int32_t p = 0;
+      aktuell.pop_back();
+      aktuell = Schutel::personen_tauschen(aktuell, daten, 2, p);
+      if (k < resultate) {
+        erwartet.push_back(aktuell);
+        if (k + 1 == resultate) erwartet = Schutel::resultate_sortieren(erwartet);
+      } else {
+        if (k == 0) erwartet = Schutel::resultate_sortieren(erwartet);
+        if (p <= erwartet.back().back()) {
+          erwartet.back() = aktuell;
+          erwartet = Schutel::resultate_sortieren(erwartet);
+        }
+      }
+    }
+    Zufallsquelle::zustand_setzen(12345);
+    Gestellte_uhr::kandidaten = 0;
+    kandidaten_begrenzen(kandidaten);
+    EXPECT_EQ(Schutel::schuteln(matrix, resultate, 0, daten, 2, 60, start), erwartet)
+        << resultate << " Resultate";
+  }
+}
+
+}  // namespace
+}  // namespace merovalquint
