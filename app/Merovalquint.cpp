@@ -1,13 +1,48 @@
 // Entry point of Merovalquint.
-//
-// The main window is not part of the program yet: so far the program
-// consists of its placement strategies, which the tests and benchmarks
-// exercise. It says so instead of pretending to be more.
-#include <cstdio>
+#include <QStringList>
 
-int main() {
-  std::puts(
-      "Merovalquint: Die Platzierungsverfahren sind gebaut, das Hauptfenster noch nicht.\n"
-      "Die Tests zeigen, was schon geht: bash tools/test.sh");
+#include "Anwendung.h"
+#include "Kommandozeile.h"
+#include "Meldung.h"
+#include "Splashtisch_frm.h"
+#include "Stuhl_main.h"
+#include "Webbrowser.h"
+
+using namespace merovalquint;
+
+namespace {
+
+int starten(plattform::Anwendung& anwendung) {
+  frm_splshtisch = new Tfrm_splshtisch(nullptr);
+  frm_splshtisch->show();
+  frm_splshtisch->repaint();
+  anwendung.titel_setzen(QStringLiteral("Merovalquint"));
+  anwendung.hilfedatei_setzen(QStringLiteral("Merovalquint_Hilfe.chm"));
+  auto* fenster = new Tmain_stuhl(nullptr);
+  fenster->setAttribute(Qt::WA_DeleteOnClose, false);
+  fenster->projekt_setzen(projekt_aus_argumenten(QCoreApplication::arguments()));
+  fenster->show();
+  anwendung.exec();
+  delete fenster;
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  plattform::browser_vorbereiten();
+  plattform::Anwendung anwendung(argc, argv);
+  try {
+    try {
+      return starten(anwendung);
+    } catch (const std::exception& fehler) {
+      anwendung.ausnahme_anzeigen(fehler);
+    } catch (...) {
+      throw std::runtime_error("Im Programm Merovalquint ist ein schwerer Ausnahmefehler aufgetreten");
+    }
+  } catch (const std::exception& schwer) {
+    plattform::fehler_melden(QString::fromUtf8(schwer.what()) +
+                             QStringLiteral(". Es ist ein schwerer Ausnahmefehler aufgetreten. Programm wird beendet."));
+  }
   return 0;
 }

@@ -14,7 +14,7 @@ pakete=(
   libchm-dev
   xvfb xauth
   fp-utils
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-ebgaramond
 )
 
 fehlend=()

@@ -1,0 +1,53 @@
+// The project: its path, the base of every side-file name, and the
+// commands "Neues Fest" and "Fest öffnen".
+#include <QFile>
+#include <QFileDialog>
+
+#include "Ribbon.h"
+#include "Stuhl_main.h"
+
+namespace merovalquint {
+
+QString Tmain_stuhl::projekt_basis() const {
+  // The first "." of the whole path counts, folders included, and the cut
+  // is always four characters: side-file names of existing festivities
+  // depend on exactly this.
+  const qsizetype erster_punkt = projekt_datei.indexOf(QLatin1Char('.'));
+  if (erster_punkt > 0 && projekt_datei.size() >= 4) return projekt_datei.chopped(4);
+  return projekt_datei;
+}
+
+QString Tmain_stuhl::projekt_dialog(const QString& zweck) {
+  dlg_open->setWindowTitle(QStringLiteral("Projekt ") + zweck);
+  if (dlg_open->exec() != QDialog::Accepted) return {};
+  const QStringList dateien = dlg_open->selectedFiles();
+  return dateien.isEmpty() ? QString() : dateien.front();
+}
+
+void Tmain_stuhl::act_neuExecute(QObject*) {
+  const QString datei = projekt_dialog(QStringLiteral("erstellen"));
+  if (datei.isEmpty()) return;
+  projekt_datei = datei;
+  if (!projekt_datei.contains(QLatin1Char('.'))) projekt_datei += QStringLiteral(".pro");
+  QFile projekt(projekt_datei);
+  if (!projekt.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    throw std::runtime_error(QStringLiteral("Die Datei \"%1\" kann nicht erstellt werden: %2")
+                                 .arg(projekt_datei, projekt.errorString())
+                                 .toStdString());
+  }
+  projekt.close();
+  aktionen_freigeben();
+  rib_merovalquint->aktive_seite_setzen(rib_bearbeiten);
+}
+
+void Tmain_stuhl::act_oeffnenExecute(QObject*) {
+  const QString datei = projekt_dialog(QStringLiteral("öffnen"));
+  if (!datei.isEmpty()) {
+    projekt_datei = datei;
+    aktionen_freigeben();
+    rib_merovalquint->aktive_seite_setzen(rib_bearbeiten);
+  }
+  projekt_anzeigen();
+}
+
+}  // namespace merovalquint

@@ -1,0 +1,24 @@
+// The splash window, shown from start-up until the main window has been
+// on screen for two seconds.
+#pragma once
+
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+
+namespace merovalquint {
+
+class Tfrm_splshtisch : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Tfrm_splshtisch(QWidget* owner = nullptr);
+
+  QFrame* pnl_tisch = nullptr;
+  QLabel* img_tisch = nullptr;
+};
+
+// The splash window while it exists; the main window ends it.
+extern Tfrm_splshtisch* frm_splshtisch;
+
+}  // namespace merovalquint

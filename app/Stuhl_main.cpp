@@ -1,0 +1,331 @@
+#include "Stuhl_main.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include "Ansi.h"
+#include "Anwendung.h"
+#include "Bilder.h"
+#include "Meldung.h"
+#include "Ribbon.h"
+#include "Splashtisch_frm.h"
+#include "Statusleiste.h"
+#include "Webbrowser.h"
+
+namespace merovalquint {
+
+Tmain_stuhl* main_stuhl = nullptr;
+
+namespace {
+
+// The help context of a window, control or action, read by the help layer.
+void hilfe_kontext(QObject* objekt, int kontext) { objekt->setProperty("hilfe_kontext", kontext); }
+
+// A hint "short|long" shows its short part as tooltip; the long part is
+// kept for whoever shows long hints.
+void hinweis_setzen(QAction* aktion, const QString& hinweis) {
+  const auto teile = hinweis.split(QLatin1Char('|'));
+  aktion->setToolTip(teile.front());
+  aktion->setProperty("langer_hinweis", teile.back());
+}
+
+}  // namespace
+
+Tmain_stuhl::Tmain_stuhl(QWidget* owner) : QMainWindow(owner) {
+  main_stuhl = this;
+  komponenten_erstellen();
+  FormCreate(this);
+}
+
+Tmain_stuhl::~Tmain_stuhl() {
+  if (main_stuhl != this) return;
+  main_stuhl = nullptr;
+  // The hook refers to this window; it must not outlive it.
+  if (auto* anwendung = plattform::Anwendung::instanz()) anwendung->ausnahme_hook_setzen(nullptr);
+}
+
+void Tmain_stuhl::komponenten_erstellen() {
+  setObjectName(QStringLiteral("main_stuhl"));
+  setWindowTitle(QStringLiteral("Merovalquint"));
+  setWindowIcon(programm_symbol());
+  setFont(QFont(QStringLiteral("Tahoma"), 8));
+  hilfe_kontext(this, 110);
+  for (int i = 0; i < 22; ++i) iml_stuhl.push_back(stuhl_symbol(i));
+
+  statusleiste_erstellen();
+  dialog_erstellen();
+  aktionen_erstellen();
+  ribbon_erstellen();
+  seiten_erstellen();
+
+  auto* mitte = new QWidget(this);
+  auto* layout = new QVBoxLayout(mitte);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(rib_merovalquint);
+  layout->addWidget(tab_merovalquint, 1);
+  setCentralWidget(mitte);
+  resize(890, 803 + stab_stuhl->height());
+  handler_binden();
+}
+
+void Tmain_stuhl::statusleiste_erstellen() {
+  stab_stuhl = new plattform::Statusleiste(this);
+  stab_stuhl->setObjectName(QStringLiteral("stab_stuhl"));
+  stab_stuhl->panel_hinzufuegen(QStringLiteral("000000"), 80);
+  stab_stuhl->panel_hinzufuegen(QStringLiteral("Sekunden"), 80);
+  stab_stuhl->panel_hinzufuegen(QStringLiteral("Start"), 100);
+  stab_stuhl->panel_hinzufuegen(QString(), 500);
+  setStatusBar(stab_stuhl);
+}
+
+void Tmain_stuhl::dialog_erstellen() {
+  dlg_open = new QFileDialog(this);
+  dlg_open->setObjectName(QStringLiteral("dlg_open"));
+  dlg_open->setOption(QFileDialog::DontUseNativeDialog);
+  dlg_open->setAcceptMode(QFileDialog::AcceptOpen);
+  dlg_open->setFileMode(QFileDialog::AnyFile);  // neither file nor folder must exist
+  dlg_open->setNameFilter(QStringLiteral("Projektdatei (*.pro)"));
+  dlg_open->setSizeGripEnabled(true);
+  hilfe_kontext(dlg_open, 0);
+}
+
+void Tmain_stuhl::aktionen_erstellen() {
+  act_stuhl = new QObject(this);
+  act_stuhl->setObjectName(QStringLiteral("act_stuhl"));
+  struct Eintrag {
+    QAction** ziel;
+    const char* name;
+    const char* kategorie;
+    const char* caption;
+    const char* hinweis;
+    int bild;
+    int kontext;
+    bool an;
+  };
+  const Eintrag eintraege[] = {
+      {&act_new, "act_new", "Projekt", "Neues Fest", "Neues Fest anlegen", 0, 0, true},
+      {&act_open, "act_open", "Projekt", "&Fest öffnen", "Bestehendes Fest öffnen", 1, 0, true},
+      {&act_optione, "act_optione", "Extras", "Optionen...", "Programmeinstellungen", 4, 0, false},
+      {&act_save, "act_save", "Projekt", "Fest &speichern", "Daten zum Fest speichern", 2, 0, false},
+      {&act_personen, "act_personen", "Extras", "Personenliste...", "PersonenVerwaltung aufrufen",
+       5, 0, false},
+      {&act_info, "act_info", "Hilfe", "Über Merovalquint...", "Informationen zum Programm", 3, 0,
+       true},
+      {&act_help, "act_help", "Hilfe", "Hilfe", "Hilfe zum Programm", 6, 0, true},
+      {&act_matix, "act_matix", "Platzieren", "Startmatix", "Startmatrix erstellen", 13, 111,
+       false},
+      {&act_ende, "act_ende", "Projekt", "Merovalquint Beenden", "Programm beenden", 8, 110, true},
+      {&act_schutel, "act_schutel", "Platzieren", "Schütteln...",
+       "Platzieren durch vertauschen von Gästen", 16, 104, false},
+      {&act_mitte, "act_mitte", "Platzieren", "Platzieren...", "Platzieren von der Mitte aus", 15,
+       102, false},
+      {&act_Sitz, "act_Sitz", "Platzieren", "Setzen...", "Platzieren von links nach rechts", 14,
+       105, false},
+      {&act_rechteck, "act_rechteck", "zeichnen", "Rechteck", "Rechteck|Rechteck zeichnen", 18, 0,
+       false},
+      {&act_kreis, "act_kreis", "zeichnen", "Kreis", "Kreis|Kreis zeichnen", 17, 0, false},
+      {&act_linie, "act_linie", "zeichnen", "Linie", "", 19, 0, false},
+      {&act_savepicture, "act_savepicture", "zeichnen", "Speichern Zeichnung", "", 20, 0, true},
+      {&act_loadimage, "act_loadimage", "zeichnen", "Laden Zeichnung", "", 21, 0, true},
+  };
+  for (const auto& e : eintraege) {
+    auto* aktion = new QAction(QString::fromUtf8(e.caption), act_stuhl);
+    aktion->setObjectName(QString::fromLatin1(e.name));
+    aktion->setProperty("kategorie", QString::fromUtf8(e.kategorie));
+    aktion->setIcon(iml_stuhl.at(static_cast<std::size_t>(e.bild)));
+    aktion->setProperty("bild_index", e.bild);
+    hinweis_setzen(aktion, QString::fromUtf8(e.hinweis));
+    hilfe_kontext(aktion, e.kontext);
+    aktion->setEnabled(e.an);
+    addAction(aktion);
+    *e.ziel = aktion;
+  }
+  auto* radio_gruppe = new QActionGroup(act_stuhl);
+  radio_gruppe->setExclusive(true);
+  for (QAction* a : {act_rechteck, act_kreis, act_linie}) {
+    a->setCheckable(true);
+    radio_gruppe->addAction(a);
+  }
+  act_rechteck->setChecked(true);
+}
+
+void Tmain_stuhl::ribbon_erstellen() {
+  using plattform::Ribbon;
+  rib_merovalquint = new Ribbon(this);
+  rib_merovalquint->setObjectName(QStringLiteral("rib_merovalquint"));
+  rib_merovalquint->caption_setzen(QStringLiteral("Merovalquint"));
+  rib_merovalquint->hilfe_kontext_setzen(110);
+
+  rib_projekt = rib_merovalquint->seite_hinzufuegen(QStringLiteral("Fest"), QStringLiteral("rib_projekt"),
+                                                    QStringLiteral("Fest"), 110);
+  rib_daten = rib_projekt->gruppe_hinzufuegen(QStringLiteral("rib_daten"), QStringLiteral("Daten"));
+  rib_daten->element_hinzufuegen(act_new, QStringLiteral("&Neues Fest"));
+  rib_daten->element_hinzufuegen(act_open, act_open->text());
+  rib_daten->element_hinzufuegen(act_save, act_save->text());
+
+  rib_bearbeiten = rib_merovalquint->seite_hinzufuegen(
+      QStringLiteral("Bearbeiten"), QStringLiteral("rib_bearbeiten"), QStringLiteral("Bearbeiten"), 110);
+  rib_platz = rib_bearbeiten->gruppe_hinzufuegen(QStringLiteral("rib_platz"), QStringLiteral("Platzieren"));
+  rib_platz->element_hinzufuegen(act_schutel, QStringLiteral("&Schütteln..."));
+  rib_platz->element_hinzufuegen(act_mitte, QStringLiteral("&Platzieren..."));
+  rib_platz->element_hinzufuegen(act_Sitz, QStringLiteral("S&etzen..."));
+  rib_extra = rib_bearbeiten->gruppe_hinzufuegen(QStringLiteral("rib_extra"), QStringLiteral("Extras"));
+  rib_extra->element_hinzufuegen(act_personen, QStringLiteral("&Personenliste..."));
+  rib_extra->element_hinzufuegen(act_matix, QStringLiteral("&Startmatix"));
+  rib_extra->element_hinzufuegen(act_optione, QStringLiteral("&Optionen..."));
+
+  // The tab "Graf" shows the page object rib_hilfe and the tab "Hilfe" the
+  // page object rib_graf: code that selects a page names the object.
+  rib_hilfe = rib_merovalquint->seite_hinzufuegen(QStringLiteral("Graf"), QStringLiteral("rib_hilfe"),
+                                                  QStringLiteral("Hilfe"), 110);
+  rib_paint = rib_hilfe->gruppe_hinzufuegen(QStringLiteral("rib_paint"), QStringLiteral("Zeichnen"));
+  rib_paint->radio_hinzufuegen(act_rechteck, QStringLiteral("&Rechteck"));
+  rib_paint->radio_hinzufuegen(act_kreis, QStringLiteral("&Kreis"));
+  rib_paint->radio_hinzufuegen(act_linie, QStringLiteral("&Linie"));
+  rib_stift = rib_hilfe->gruppe_hinzufuegen(QStringLiteral("rib_stift"), QStringLiteral("Stift"));
+  ribs_dicke = new QSpinBox;
+  ribs_dicke->setObjectName(QStringLiteral("ribs_dicke"));
+  ribs_dicke->setRange(1, 8);
+  ribs_dicke->setValue(1);
+  ribs_dicke->setEnabled(false);
+  ribs_dicke->setFixedWidth(110);
+  rib_stift->steuerelement_hinzufuegen(QStringLiteral("&Dicke"), ribs_dicke, 150);
+  rib_speichern = rib_hilfe->gruppe_hinzufuegen(QStringLiteral("rib_speichern"), QStringLiteral("Datei"));
+  rib_speichern->element_hinzufuegen(act_loadimage, QStringLiteral("&Laden Zeichnung"));
+  rib_speichern->element_hinzufuegen(act_savepicture, QStringLiteral("&Speichern Zeichnung"));
+
+  rib_graf = rib_merovalquint->seite_hinzufuegen(QStringLiteral("Hilfe"), QStringLiteral("rib_graf"),
+                                                 QStringLiteral("Graf"), 0);
+  rib_help = rib_graf->gruppe_hinzufuegen(QStringLiteral("rib_help"), QStringLiteral("Hilfe"));
+  rib_help->element_hinzufuegen(act_help, QStringLiteral("&Hilfe"));
+  rib_help->element_hinzufuegen(act_info, QStringLiteral("Ü&ber Merovalquint..."));
+
+  RibbonApplicationMenuBar1 = rib_merovalquint->anwendungsmenue();
+  RibbonApplicationMenuBar1->setObjectName(QStringLiteral("RibbonApplicationMenuBar1"));
+  RibbonApplicationMenuBar1->symbol_setzen(anwendungsmenue_symbol());
+  RibbonApplicationMenuBar1->hilfe_kontext_setzen(110);
+  RibbonApplicationMenuBar1->eintrag_hinzufuegen(act_personen, QStringLiteral("&Personenliste..."));
+  RibbonApplicationMenuBar1->eintrag_hinzufuegen(act_matix, QStringLiteral("&Startmatix"));
+  RibbonApplicationMenuBar1->trenner_hinzufuegen();
+  RibbonApplicationMenuBar1->eintrag_hinzufuegen(act_schutel, QStringLiteral("S&chütteln..."));
+  RibbonApplicationMenuBar1->eintrag_hinzufuegen(act_mitte, QStringLiteral("P&latzieren..."));
+  RibbonApplicationMenuBar1->eintrag_hinzufuegen(act_Sitz, QStringLiteral("S&etzen..."));
+  RibbonApplicationMenuBar1->option_setzen(act_ende, QStringLiteral("Merovalquint Beenden"),
+                                           QStringLiteral("Programm beenden"));
+
+  RibbonQuickAccessToolbar1 = rib_merovalquint->schnellzugriff();
+  RibbonQuickAccessToolbar1->setObjectName(QStringLiteral("RibbonQuickAccessToolbar1"));
+  RibbonQuickAccessToolbar1->hinweis_setzen(QStringLiteral("Programm Menü"));
+  RibbonQuickAccessToolbar1->hilfe_kontext_setzen(110);
+  for (QAction* a : {act_schutel, act_mitte, act_Sitz}) RibbonQuickAccessToolbar1->aktion_hinzufuegen(a);
+
+  rib_merovalquint->aktive_seite_setzen(rib_projekt);
+}
+
+void Tmain_stuhl::seiten_erstellen() {
+  tab_merovalquint = new QTabWidget(this);
+  tab_merovalquint->setObjectName(QStringLiteral("tab_merovalquint"));
+
+  tabs_res = new QWidget;
+  tabs_res->setObjectName(QStringLiteral("tabs_res"));
+  auto* res_layout = new QVBoxLayout(tabs_res);
+  res_layout->setContentsMargins(0, 0, 0, 0);
+  wbb_Tisch = new plattform::Webbrowser(tabs_res);
+  wbb_Tisch->setObjectName(QStringLiteral("wbb_Tisch"));
+  res_layout->addWidget(wbb_Tisch);
+  tab_merovalquint->addTab(tabs_res, QStringLiteral("Resultat"));
+
+  tabs_graf = new QWidget;
+  tabs_graf->setObjectName(QStringLiteral("tabs_graf"));
+  auto* graf_layout = new QVBoxLayout(tabs_graf);
+  graf_layout->setContentsMargins(0, 0, 0, 0);
+  img_graf = new QLabel(tabs_graf);
+  img_graf->setObjectName(QStringLiteral("img_graf"));
+  img_graf->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  img_graf->setToolTip(QStringLiteral("Grafisch"));
+  img_graf->setProperty("langer_hinweis", QStringLiteral("Grafischeoberfläche"));
+  graf_layout->addWidget(img_graf);
+  tab_merovalquint->addTab(tabs_graf, QStringLiteral("Graf"));
+}
+
+void Tmain_stuhl::handler_binden() {
+  // Each action runs its handler under the application's exception hook,
+  // whatever triggered it: a click, a key or code.
+  const auto binden = [this](QAction* aktion, void (Tmain_stuhl::*handler)(QObject*)) {
+    connect(aktion, &QAction::triggered, this, [this, aktion, handler] {
+      plattform::geschuetzt_ausfuehren([&] { (this->*handler)(aktion); });
+    });
+  };
+  binden(act_new, &Tmain_stuhl::act_neuExecute);
+  binden(act_open, &Tmain_stuhl::act_oeffnenExecute);
+  binden(act_ende, &Tmain_stuhl::act_endeExecute);
+}
+
+void Tmain_stuhl::showEvent(QShowEvent* ereignis) {
+  QMainWindow::showEvent(ereignis);
+  if (gezeigt_) return;
+  gezeigt_ = true;
+  aussengroesse_angleichen();
+  plattform::geschuetzt_ausfuehren([this] { FormShow(this); });
+}
+
+void Tmain_stuhl::closeEvent(QCloseEvent* ereignis) {
+  bool schliessen = true;
+  plattform::geschuetzt_ausfuehren([&] { FormClose(this, schliessen); });
+  if (schliessen) {
+    ereignis->accept();
+  } else {
+    ereignis->ignore();
+  }
+}
+
+void Tmain_stuhl::FormShow(QObject*) {
+  if (!projekt_datei.isEmpty()) {
+    projekt_anzeigen();
+    aktionen_freigeben();
+    rib_merovalquint->aktive_seite_setzen(rib_bearbeiten);
+  }
+  {
+    // Selecting the sheet from code is not the user's change.
+    const QSignalBlocker still(tab_merovalquint);
+    tab_merovalquint->setCurrentIndex(0);
+  }
+  if (frm_splshtisch) {
+    QThread::msleep(2000);
+    delete frm_splshtisch;
+    frm_splshtisch = nullptr;
+  }
+}
+
+void Tmain_stuhl::ApplicationException(QObject*, const std::exception& fehler) {
+  plattform::fehler_melden(QString::fromUtf8(fehler.what()) +
+                           QStringLiteral(". Es ist ein Applicationsfehler aufgetreten."));
+}
+
+void Tmain_stuhl::act_endeExecute(QObject*) { close(); }
+
+void Tmain_stuhl::projekt_setzen(QString pfad) { projekt_datei = std::move(pfad); }
+
+void Tmain_stuhl::projekt_anzeigen() {
+  stab_stuhl->panel_setzen(3, QStringLiteral("XML ") + plattform::ueber_ansi(projekt_datei));
+}
+
+void Tmain_stuhl::aktionen_freigeben() {
+  for (QAction* a : {act_personen, act_save, act_matix, act_Sitz, act_schutel, act_mitte,
+                     act_rechteck, act_kreis, act_linie}) {
+    a->setEnabled(true);
+  }
+  ribs_dicke->setEnabled(true);
+}
+
+}  // namespace merovalquint

@@ -1,0 +1,56 @@
+#include "Anwendung.h"
+
+#include <QMessageBox>
+
+#include "Meldung.h"
+
+namespace merovalquint::plattform {
+
+Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {}
+
+Anwendung* Anwendung::instanz() { return qobject_cast<Anwendung*>(QCoreApplication::instance()); }
+
+bool Anwendung::hilfe_anfordern(int kontext) {
+  return hilfe_hook_ ? hilfe_hook_(kontext) : false;
+}
+
+void Anwendung::melden(const std::exception& fehler) {
+  if (ausnahme_hook_) {
+    ausnahme_hook_(fehler);
+  } else {
+    ausnahme_anzeigen(fehler);
+  }
+}
+
+void Anwendung::geschuetzt(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& fehler) {
+    melden(fehler);
+  } catch (...) {
+    melden(std::runtime_error("Unbekannter Ausnahmefehler"));
+  }
+}
+
+void Anwendung::ausnahme_anzeigen(const std::exception& fehler) const {
+  QString text = QString::fromUtf8(fehler.what());
+  if (!text.isEmpty() && text.back() > QLatin1Char('.')) text += QLatin1Char('.');
+  QMessageBox box(QMessageBox::Critical, titel_, text, QMessageBox::Ok);
+  box.exec();
+}
+
+bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis) {
+  bool ergebnis = false;
+  geschuetzt([&] { ergebnis = QApplication::notify(empfaenger, ereignis); });
+  return ergebnis;
+}
+
+void geschuetzt_ausfuehren(const std::function<void()>& handler) {
+  if (auto* anwendung = Anwendung::instanz()) {
+    anwendung->geschuetzt(handler);
+  } else {
+    handler();
+  }
+}
+
+}  // namespace merovalquint::plattform

@@ -1,0 +1,38 @@
+#include "Webbrowser.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+namespace merovalquint::plattform {
+
+Webbrowser::Webbrowser(QWidget* eltern) : QWidget(eltern), layout_(new QVBoxLayout(this)) {
+  layout_->setContentsMargins(0, 0, 0, 0);
+  setAutoFillBackground(true);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Qt::white);
+  setPalette(p);
+}
+
+void Webbrowser::navigieren(const QString& pfad) {
+  if (!ansicht_) {
+    ansicht_ = new QWebEngineView(this);
+    layout_->addWidget(ansicht_);
+  }
+  adresse_ = QUrl::fromLocalFile(pfad);
+  ansicht_->load(adresse_);
+}
+
+void browser_vorbereiten() {
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  if (geteuid() != 0) return;
+  QByteArray schalter = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+  if (!schalter.contains("--no-sandbox")) {
+    schalter += schalter.isEmpty() ? "--no-sandbox" : " --no-sandbox";
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", schalter);
+  }
+}
+
+}  // namespace merovalquint::plattform

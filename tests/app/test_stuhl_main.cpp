@@ -1,0 +1,429 @@
+// The main window: start with and without a project, enabled states,
+// status panels, window geometry in the registry, the project commands and
+// the error report. Real windows and message boxes, driven by the test.
+#include <QAction>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "Anwendung.h"
+#include "Kommandozeile.h"
+#include "Modal.h"
+#include "Registry.h"
+#include "Ribbon.h"
+#include "Splashtisch_frm.h"
+#include "Statusleiste.h"
+#include "Stuhl_main.h"
+
+using namespace merovalquint;
+using test::Gelesene_box;
+using test::Modal;
+
+namespace {
+
+const QString schluessel = Tmain_stuhl::geometrie_schluessel;
+
+// Each test gets its own user configuration, so the registry starts empty.
+struct Eigene_konfiguration {
+  QTemporaryDir ordner;
+  Eigene_konfiguration() { qputenv("XDG_CONFIG_HOME", ordner.path().toUtf8()); }
+};
+
+QStringList aktive(const Tmain_stuhl& f) {
+  QStringList namen;
+  for (QAction* a : f.act_stuhl->findChildren<QAction*>())
+    if (a->isEnabled() && !a->objectName().isEmpty()) namen << a->objectName();
+  if (f.ribs_dicke->isEnabled()) namen << QStringLiteral("ribs_dicke");
+  namen.sort();
+  return namen;
+}
+
+const QStringList ohne_projekt = {"act_help",  "act_info",    "act_loadimage",
+                                  "act_new",   "act_open",    "act_ende",
+                                  "act_savepicture"};
+
+QStringList sortiert(QStringList l) {
+  l.sort();
+  return l;
+}
+
+// Types `pfad` into the file dialog's name field and confirms, as a user
+// would.
+void eintippen_und_bestaetigen(QFileDialog* dialog, const QString& pfad) {
+  auto* feld = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  QVERIFY(feld);
+  feld->setText(pfad);
+  static_cast<QDialog*>(dialog)->accept();
+}
+
+// Answers the project dialog with `pfad` (or cancels with an empty one)
+// and remembers the dialog's title.
+QPointer<QTimer> dialog_beantworten(std::shared_ptr<QString> titel, const QString& pfad) {
+  return Modal::beim_naechsten([titel, pfad](QWidget* fenster) {
+    auto* dialog = qobject_cast<QFileDialog*>(fenster);
+    *titel = fenster->windowTitle();
+    if (!dialog || pfad.isEmpty()) {
+      fenster->close();
+      return;
+    }
+    eintippen_und_bestaetigen(dialog, pfad);
+  });
+}
+
+}  // namespace
+
+class Test_stuhl_main : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startOhneProjekt() {
+    Eigene_konfiguration konfig;
+    Tmain_stuhl f;
+    f.show();
+    QCOMPARE(aktive(f), sortiert(ohne_projekt));
+    QCOMPARE(f.stab_stuhl->panel_anzahl(), 4);
+    const QStringList texte = {"000000", "Sekunden", "Start", ""};
+    const QList<int> breiten = {80, 80, 100, 500};
+    for (int i = 0; i < 4; ++i) {
+      QCOMPARE(f.stab_stuhl->panel_text(i), texte[i]);
+      QCOMPARE(f.stab_stuhl->panel_breite(i), breiten[i]);
+    }
+    QCOMPARE(f.rib_merovalquint->aktive_seite(), f.rib_projekt);
+    QCOMPARE(f.tab_merovalquint->currentIndex(), 0);
+    QVERIFY(f.act_rechteck->isChecked());
+    QVERIFY(f.hilfe_hook_installiert());
+    QVERIFY(plattform::Registry().schluessel_existiert(schluessel));
+  }
+
+  void startMitProjekt() {
+    Eigene_konfiguration konfig;
+    Tmain_stuhl f;
+    f.tab_merovalquint->setCurrentIndex(1);
+    f.projekt_setzen(QStringLiteral("/home/fest/Sommer Fest.pro"));
+    f.show();
+    QCOMPARE(f.stab_stuhl->panel_text(3), QStringLiteral("XML /home/fest/Sommer Fest.pro"));
+    QCOMPARE(aktive(f), sortiert(ohne_projekt + QStringList{"act_personen", "act_save", "act_matix",
+                                                          "act_Sitz", "act_schutel", "act_mitte",
+                                                          "act_rechteck", "act_kreis", "act_linie",
+                                                          "ribs_dicke"}));
+    QVERIFY(!f.act_optione->isEnabled());
+    QCOMPARE(f.rib_merovalquint->aktive_seite(), f.rib_bearbeiten);
+    QCOMPARE(f.tab_merovalquint->currentIndex(), 0);
+  }
+
+  void aktionenFreigebenIstWiederholbar() {
+    Eigene_konfiguration konfig;
+    Tmain_stuhl f;
+    f.aktionen_freigeben();
+    const auto einmal = aktive(f);
+    f.act_linie->trigger();
+    f.aktionen_freigeben();
+    QCOMPARE(aktive(f), einmal);
+    QVERIFY(!f.act_optione->isEnabled());
+    QVERIFY(f.act_linie->isChecked());
+  }
+
+  void ribbonAufbau() {
+    Eigene_konfiguration konfig;
+    Tmain_stuhl f;
+    auto* r = f.rib_merovalquint;
+    QCOMPARE(r->tab_anzahl(), 4);
+    const QStringList tabs = {"Fest", "Bearbeiten", "Graf", "Hilfe"};
+    const QList<plattform::Ribbon_seite*> seiten = {f.rib_projekt, f.rib_bearbeiten, f.rib_hilfe,
+                                                    f.rib_graf};
+    for (int i = 0; i < 4; ++i) {
+      QCOMPARE(r->tab_caption(i), tabs[i]);
+      r->aktive_seite_setzen(seiten[i]);
+      QCOMPARE(r->aktiver_tab(), i);
+    }
+    QCOMPARE(f.rib_hilfe->caption(), QStringLiteral("Hilfe"));
+    QCOMPARE(f.rib_graf->caption(), QStringLiteral("Graf"));
+    QCOMPARE(f.ribs_dicke->minimum(), 1);
+    QCOMPARE(f.ribs_dicke->maximum(), 8);
+  }
+
+  void geometrieErsterLauf() {
+    Eigene_konfiguration konfig;
+    QRect aussen;
+    {
+      Tmain_stuhl f;
+      f.show();
+      f.move(40, 50);
+      f.resize(900, 700);
+      aussen = f.frameGeometry();
+      f.close();
+    }
+    QCOMPARE(aussen.topLeft(), QPoint(40, 50));
+    plattform::Registry reg;
+    QVERIFY(reg.schluessel_oeffnen(schluessel, false));
+    QCOMPARE(reg.ganzzahl_lesen(QStringLiteral("top")), 50);
+    QCOMPARE(reg.ganzzahl_lesen(QStringLiteral("left")), 40);
+    QCOMPARE(reg.ganzzahl_lesen(QStringLiteral("height")), aussen.height());
+    QCOMPARE(reg.ganzzahl_lesen(QStringLiteral("width")), aussen.width());
+
+    // The next run opens where the last one closed, outer size included.
+    Tmain_stuhl wieder;
+    wieder.show();
+    QCOMPARE(wieder.frameGeometry(), aussen);
+  }
+
+  void geometrieFehler_data() {
+    QTest::addColumn<QStringList>("namen");
+    QTest::addColumn<bool>("als_text");
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<QPoint>("ecke");
+    QTest::newRow("nur top und left")
+        << QStringList{"top", "left"} << false
+        << QStringLiteral("Fehler beim Holen der Daten für 'height'. Registry existiert nicht oder "
+                          "kann nicht gelesen werden.")
+        << QPoint(31, 21);
+    QTest::newRow("falscher Typ")
+        << QStringList{"top", "left", "height", "width"} << true
+        << QStringLiteral("Ungültiger Datentyp für 'top'. Registry existiert nicht oder kann "
+                          "nicht gelesen werden.")
+        << QPoint(-1, -1);
+  }
+
+  void geometrieFehler() {
+    QFETCH(QStringList, namen);
+    QFETCH(bool, als_text);
+    QFETCH(QString, meldung);
+    QFETCH(QPoint, ecke);
+    Eigene_konfiguration konfig;
+    {
+      plattform::Registry reg;
+      reg.schluessel_oeffnen(schluessel, true);
+      for (int i = 0; i < namen.size(); ++i) {
+        if (als_text) {
+          reg.text_schreiben(namen[i], QStringLiteral("7"));  // 4 bytes as stored
+        } else {
+          reg.ganzzahl_schreiben(namen[i], 21 + 10 * (i % 2));
+        }
+      }
+    }
+    auto box = std::make_shared<Gelesene_box>();
+    QPointer<QTimer> waechter = Modal::box_beantworten(box);
+    Tmain_stuhl f;
+    delete waechter;
+    QCOMPARE(box->titel, QStringLiteral("Fehler"));
+    QCOMPARE(box->text, meldung);
+    QCOMPARE(box->knoepfe, QStringList{"OK"});
+    QVERIFY(!f.hilfe_hook_installiert());
+    if (ecke.x() >= 0) QCOMPARE(f.pos(), ecke);
+
+    // Closing writes all four values, so the next run is clean.
+    f.show();
+    f.close();
+    plattform::Registry reg;
+    reg.schluessel_oeffnen(schluessel, false);
+    QCOMPARE(reg.ganzzahl_lesen(QStringLiteral("width")), f.frameGeometry().width());
+  }
+
+  void geometrieSchluesselWaehrendDesLaufsGeloescht() {
+    Eigene_konfiguration konfig;
+    Tmain_stuhl f;
+    f.show();
+    QVERIFY(plattform::Registry().schluessel_loeschen(schluessel));
+    auto box = std::make_shared<Gelesene_box>();
+    QPointer<QTimer> waechter = Modal::box_beantworten(box);
+    f.close();
+    QTest::qWait(50);
+    delete waechter;
+    QVERIFY(box->titel.isEmpty());
+    QVERIFY(!plattform::Registry().schluessel_existiert(schluessel));
+  }
+
+  void projektBasis_data() {
+    QTest::addColumn<QString>("pfad");
+    QTest::addColumn<QString>("basis");
+    QTest::newRow("Endung .pro") << "/Feste/Sommer.pro" << "/Feste/Sommer";
+    QTest::newRow("ohne Punkt") << "/Feste/Sommer" << "/Feste/Sommer";
+    // The cut is always four characters, also when the "." is in a folder.
+    QTest::newRow("Punkt im Ordner") << "/Fest.2018/Sommer" << "/Fest.2018/So";
+    QTest::newRow("lange Endung") << "/Feste/Sommer.fest" << "/Feste/Sommer.";
+    QTest::newRow("Punkt zuerst") << ".pro" << ".pro";
+    QTest::newRow("zu kurz") << "a.b" << "a.b";
+    QTest::newRow("genau vier") << "a.bc" << "";
+    QTest::newRow("leer") << "" << "";
+    QTest::newRow("Umlaute") << "/Fäste/Größe.pro" << "/Fäste/Größe";
+  }
+
+  void projektBasis() {
+    QFETCH(QString, pfad);
+    QFETCH(QString, basis);
+    Eigene_konfiguration konfig;
+    Tmain_stuhl f;
+    f.projekt_setzen(pfad);
+    QCOMPARE(f.projekt_basis(), basis);
+    QCOMPARE(f.projekt_basis() + QStringLiteral("_person.xml"), basis + "_person.xml");
+  }
+
+  void neuesFest_data() {
+    QTest::addColumn<QString>("ordner");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("erwartet");
+    QTest::newRow("ohne Punkt") << "Feste" << "Sommer" << "Feste/Sommer.pro";
+    QTest::newRow("andere Endung") << "Feste" << "Sommer.txt" << "Feste/Sommer.txt";
+    QTest::newRow("Punkt im Ordner") << "Fest.2018" << "Sommer" << "Fest.2018/Sommer";
+  }
+
+  void neuesFest() {
+    QFETCH(QString, ordner);
+    QFETCH(QString, name);
+    QFETCH(QString, erwartet);
+    Eigene_konfiguration konfig;
+    QTemporaryDir wurzel;
+    QVERIFY(QDir(wurzel.path()).mkpath(ordner));
+    Tmain_stuhl f;
+    f.show();
+    f.stab_stuhl->panel_setzen(3, QStringLiteral("vorher"));
+    auto titel = std::make_shared<QString>();
+    dialog_beantworten(titel, wurzel.filePath(ordner + "/" + name));
+    f.act_new->trigger();
+    QCOMPARE(*titel, QStringLiteral("Projekt erstellen"));
+    QCOMPARE(f.projekt_datei, wurzel.filePath(erwartet));
+    QVERIFY(QFile::exists(f.projekt_datei));
+    QCOMPARE(QFileInfo(f.projekt_datei).size(), 0);
+    QCOMPARE(f.stab_stuhl->panel_text(3), QStringLiteral("vorher"));
+    QVERIFY(f.act_Sitz->isEnabled());
+    QCOMPARE(f.rib_merovalquint->aktive_seite(), f.rib_bearbeiten);
+  }
+
+  void neuesFestLeertBestehendeDateiUndLaesstSeitendateien() {
+    Eigene_konfiguration konfig;
+    QTemporaryDir wurzel;
+    const QString projekt = wurzel.filePath("Fest.pro");
+    const QString seite = wurzel.filePath("Fest_person.xml");
+    for (const QString& d : {projekt, seite}) {
+      QFile datei(d);
+      QVERIFY(datei.open(QIODevice::WriteOnly));
+      datei.write("Inhalt");
+    }
+    Tmain_stuhl f;
+    auto titel = std::make_shared<QString>();
+    dialog_beantworten(titel, projekt);
+    f.act_new->trigger();
+    QCOMPARE(QFileInfo(projekt).size(), 0);
+    QCOMPARE(QFileInfo(seite).size(), 6);
+  }
+
+  void festOeffnen() {
+    Eigene_konfiguration konfig;
+    QTemporaryDir wurzel;
+    Tmain_stuhl f;
+    f.show();
+    auto titel = std::make_shared<QString>();
+    dialog_beantworten(titel, QString());
+    f.act_open->trigger();
+    QCOMPARE(*titel, QStringLiteral("Projekt öffnen"));
+    QCOMPARE(f.stab_stuhl->panel_text(3), QStringLiteral("XML "));
+    QVERIFY(!f.act_Sitz->isEnabled());
+
+    // A name that does not exist becomes the project; nothing is created.
+    const QString neu = wurzel.filePath("Winter.pro");
+    dialog_beantworten(titel, neu);
+    f.act_open->trigger();
+    QCOMPARE(f.projekt_datei, neu);
+    QVERIFY(!QFile::exists(neu));
+    QCOMPARE(f.stab_stuhl->panel_text(3), QStringLiteral("XML ") + neu);
+    QVERIFY(f.act_Sitz->isEnabled());
+    QCOMPARE(f.rib_merovalquint->aktive_seite(), f.rib_bearbeiten);
+
+    // Titles alternate with the command in use.
+    dialog_beantworten(titel, QString());
+    f.act_new->trigger();
+    QCOMPARE(*titel, QStringLiteral("Projekt erstellen"));
+  }
+
+  void fehlerImBefehlWirdGemeldetUndDasProgrammGehtWeiter() {
+    Eigene_konfiguration konfig;
+    QTemporaryDir wurzel;
+    Tmain_stuhl f;
+    f.show();
+    auto box = std::make_shared<Gelesene_box>();
+    // The folder does not exist, so the file cannot be made.
+    const QString pfad = wurzel.filePath("nichtda/Fest.pro");
+    Modal::beim_naechsten([box, pfad](QWidget* fenster) {
+      auto* dialog = qobject_cast<QFileDialog*>(fenster);
+      QVERIFY(dialog);
+      eintippen_und_bestaetigen(dialog, pfad);
+      Modal::box_beantworten(box);  // the error box comes once the dialog is gone
+    });
+    f.act_new->trigger();
+    QCOMPARE(box->titel, QStringLiteral("Fehler"));
+    QVERIFY2(box->text.endsWith(". Es ist ein Applicationsfehler aufgetreten."), qPrintable(box->text));
+    QVERIFY(box->text.contains(pfad));
+    QCOMPARE(box->knoepfe, QStringList{"OK"});
+    QVERIFY(!f.act_Sitz->isEnabled());
+    QVERIFY(f.isVisible());
+
+    // Still usable.
+    auto titel = std::make_shared<QString>();
+    dialog_beantworten(titel, QString());
+    f.act_open->trigger();
+    QCOMPARE(*titel, QStringLiteral("Projekt öffnen"));
+  }
+
+  void beendenSchliesstUndSchreibtGeometrie() {
+    Eigene_konfiguration konfig;
+    Tmain_stuhl f;
+    f.show();
+    f.move(77, 66);
+    f.act_ende->trigger();
+    QVERIFY(!f.isVisible());
+    plattform::Registry reg;
+    reg.schluessel_oeffnen(schluessel, false);
+    QCOMPARE(reg.ganzzahl_lesen(QStringLiteral("left")), 77);
+  }
+
+  void kommandozeile_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QString>("projekt");
+    QTest::newRow("keins") << QStringList{"merovalquint"} << "";
+    QTest::newRow("eins") << QStringList{"merovalquint", "/f/Sommer.pro"} << "/f/Sommer.pro";
+    QTest::newRow("mit Leerzeichen") << QStringList{"merovalquint", "/Meine Feste/S.pro"}
+                                     << "/Meine Feste/S.pro";
+    QTest::newRow("zwei") << QStringList{"merovalquint", "a.pro", "b.pro"} << "a.pro b.pro";
+  }
+
+  void kommandozeile() {
+    QFETCH(QStringList, argumente);
+    QFETCH(QString, projekt);
+    QCOMPARE(projekt_aus_argumenten(argumente), projekt);
+  }
+
+  void splashEndetZweiSekundenNachDemZeigen() {
+    Eigene_konfiguration konfig;
+    frm_splshtisch = new Tfrm_splshtisch(nullptr);
+    frm_splshtisch->show();
+    QCOMPARE(frm_splshtisch->size(), QSize(793, 415));
+    QCOMPARE(frm_splshtisch->img_tisch->size(), QSize(785, 407));
+    QPointer<Tfrm_splshtisch> splash = frm_splshtisch;
+    Tmain_stuhl f;
+    QElapsedTimer uhr;
+    uhr.start();
+    f.show();
+    QVERIFY(uhr.elapsed() >= 2000);
+    QVERIFY(splash.isNull());
+    QVERIFY(frm_splshtisch == nullptr);
+    f.hide();
+    f.show();  // shown again: no second wait, no splash
+  }
+};
+
+int main(int argc, char** argv) {
+  plattform::Anwendung anwendung(argc, argv);
+  anwendung.titel_setzen(QStringLiteral("Merovalquint"));
+  Test_stuhl_main tests;
+  return QTest::qExec(&tests, argc, argv);
+}
+
+#include "test_stuhl_main.moc"

@@ -1,0 +1,63 @@
+// Takes pictures of the main window on each ribbon tab, of the open
+// application menu and of the splash window, for a person to look at.
+// Usage: fotos ZIELORDNER  (run under Xvfb: tools/bildschirmfotos.sh)
+#include <QDir>
+#include <QMenu>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+
+#include "Anwendung.h"
+#include "Ribbon.h"
+#include "Splashtisch_frm.h"
+#include "Stuhl_main.h"
+
+using namespace merovalquint;
+
+namespace {
+
+void warten(int ms) {
+  QEventLoop schleife;
+  QTimer::singleShot(ms, &schleife, &QEventLoop::quit);
+  schleife.exec();
+}
+
+void speichern(const QPixmap& bild, const QDir& ziel, const QString& name) {
+  bild.save(ziel.filePath(name + QStringLiteral(".png")));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  plattform::Anwendung anwendung(argc, argv);
+  anwendung.titel_setzen(QStringLiteral("Merovalquint"));
+  const QDir ziel(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+  QDir().mkpath(ziel.path());
+
+  Tfrm_splshtisch splash;
+  splash.show();
+  warten(300);
+  speichern(splash.grab(), ziel, QStringLiteral("splash"));
+  splash.hide();
+
+  Tmain_stuhl fenster;
+  fenster.projekt_setzen(QStringLiteral("/home/gast/Feste/Sommerfest.pro"));
+  fenster.move(0, 0);
+  fenster.show();
+  warten(300);
+  const QList<plattform::Ribbon_seite*> seiten = {fenster.rib_projekt, fenster.rib_bearbeiten,
+                                                  fenster.rib_hilfe, fenster.rib_graf};
+  const QStringList namen = {"tab_fest", "tab_bearbeiten", "tab_graf", "tab_hilfe"};
+  for (int i = 0; i < seiten.size(); ++i) {
+    fenster.rib_merovalquint->aktive_seite_setzen(seiten[i]);
+    warten(150);
+    speichern(fenster.grab(), ziel, namen[i]);
+  }
+
+  QMenu* menue = fenster.RibbonApplicationMenuBar1->menue();
+  menue->popup(fenster.mapToGlobal(QPoint(4, 24)));
+  warten(300);
+  speichern(fenster.screen()->grabWindow(0), ziel, QStringLiteral("anwendungsmenue"));
+  menue->hide();
+  return 0;
+}
