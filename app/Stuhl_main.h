@@ -58,6 +58,21 @@ class Tmain_stuhl : public QMainWindow {
   void aktionen_freigeben();
   QString projekt_basis() const;
 
+  // --- Persons and start matrix (defined in persons/) ---
+  // --- end persons ---
+
+  // --- Placement commands and result page (defined in commands/) ---
+  // --- end commands ---
+
+  // --- Drawing editor (defined in drawing/) ---
+  // --- end drawing ---
+
+  // --- Options (defined in options/) ---
+  // --- end options ---
+
+  // --- Help and about box (defined in app/Hilfe.cpp) ---
+  // --- end help ---
+
   // Whether the help hook could be installed in this run (it is not when
   // the registry failed at creation).
   bool hilfe_hook_installiert() const { return hilfe_hook_installiert_; }
@@ -126,6 +141,14 @@ class Tmain_stuhl : public QMainWindow {
   void statusleiste_erstellen();
   void dialog_erstellen();
   void handler_binden();
+  void aktion_binden(QAction* aktion, void (Tmain_stuhl::*handler)(QObject*));
+  // Each subsystem binds its own handlers to the window's actions and
+  // controls; defined in the subsystem's folder.
+  void personen_binden();
+  void befehle_binden();
+  void zeichnung_binden();
+  void optionen_binden();
+  void hilfe_binden();
   void geometrie_lesen();
   void geometrie_schreiben();
   void aussengroesse_angleichen();
