@@ -28,6 +28,8 @@ void Tmain_stuhl::act_neuExecute(QObject*) {
   const QString datei = projekt_dialog(QStringLiteral("erstellen"));
   if (datei.isEmpty()) return;
   projekt_datei = datei;
+  // Seat orders hold person indexes of the project that computed them.
+  resultat.clear();
   if (!projekt_datei.contains(QLatin1Char('.'))) projekt_datei += QStringLiteral(".pro");
   QFile projekt(projekt_datei);
   if (!projekt.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -44,8 +46,10 @@ void Tmain_stuhl::act_oeffnenExecute(QObject*) {
   const QString datei = projekt_dialog(QStringLiteral("öffnen"));
   if (!datei.isEmpty()) {
     projekt_datei = datei;
+    resultat.clear();
     aktionen_freigeben();
     rib_merovalquint->aktive_seite_setzen(rib_bearbeiten);
+    zeichnung_laden();
   }
   projekt_anzeigen();
 }

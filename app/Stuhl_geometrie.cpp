@@ -17,10 +17,11 @@ void Tmain_stuhl::FormCreate(QObject*) {
   }
   try {
     geometrie_lesen();
-    hilfe_hook_installiert_ = true;
+    hilfe_hook_installieren();
   } catch (const std::exception& fehler) {
     plattform::fehler_melden(QString::fromUtf8(fehler.what()) +
                              QStringLiteral(". Registry existiert nicht oder kann nicht gelesen werden."));
+    hilfe_ersatz_installieren();
   }
 }
 

@@ -20,6 +20,7 @@
 #include "Splashtisch_frm.h"
 #include "Statusleiste.h"
 #include "Webbrowser.h"
+#include "../drawing/Zeichenflaeche.h"
 
 namespace merovalquint {
 
@@ -249,9 +250,8 @@ void Tmain_stuhl::seiten_erstellen() {
   tabs_graf->setObjectName(QStringLiteral("tabs_graf"));
   auto* graf_layout = new QVBoxLayout(tabs_graf);
   graf_layout->setContentsMargins(0, 0, 0, 0);
-  img_graf = new QLabel(tabs_graf);
+  img_graf = new Zeichenflaeche(tabs_graf);
   img_graf->setObjectName(QStringLiteral("img_graf"));
-  img_graf->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   img_graf->setToolTip(QStringLiteral("Grafisch"));
   img_graf->setProperty("langer_hinweis", QStringLiteral("Grafischeoberfläche"));
   graf_layout->addWidget(img_graf);
@@ -289,6 +289,7 @@ void Tmain_stuhl::closeEvent(QCloseEvent* ereignis) {
   bool schliessen = true;
   plattform::geschuetzt_ausfuehren([&] { FormClose(this, schliessen); });
   if (schliessen) {
+    geschlossen_ = true;
     ereignis->accept();
   } else {
     ereignis->ignore();

@@ -6,11 +6,13 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <exception>
 #include <vector>
 
 #include "Typen.h"
+#include "../drawing/Zeichnungselement.h"
 
 class QAction;
 class QActionGroup;
@@ -33,6 +35,8 @@ class Ribbon_schnellzugriff;
 class Statusleiste;
 class Webbrowser;
 }  // namespace plattform
+
+class Zeichenflaeche;
 
 class Tmain_stuhl : public QMainWindow {
   Q_OBJECT
@@ -59,23 +63,96 @@ class Tmain_stuhl : public QMainWindow {
   QString projekt_basis() const;
 
   // --- Persons and start matrix (defined in persons/) ---
+  // The readers show a warning and return no lists / no names / no rows
+  // when their file is missing; everything else wrong raises.
+  std::optional<Personendaten> personendaten_lesen(QString basis);
+  QStringList personennamen_lesen();
+  Startmatrix matrix_lesen();
+  // Writes n rows of n - 1 cells of the matrix; an earlier file survives a
+  // failed save.
+  void matrix_speichern(std::int32_t n, Startmatrix matrix);
+  void act_personenExecute(QObject* sender);
+  void act_startmatrixExecute(QObject* sender);
   // --- end persons ---
 
   // --- Placement commands and result page (defined in commands/) ---
+  void act_SitzExecute(QObject* sender);
+  void act_mitteExecute(QObject* sender);
+  void act_schutelExecute(QObject* sender);
+  void act_duoExecute(QObject* sender);
+  // The page title: what follows the last directory separator of the
+  // narrow path.
+  static QByteArray name_aus_pfad(QByteArray pfad);
+  // The lines of the result page for these seat orders.
+  static QStringList resultat_erstellen(std::vector<Sitzordnung> ordnungen, QByteArray pfad);
+  bool suche_laeuft() const { return laufende_suchen_ > 0; }
   // --- end commands ---
 
   // --- Drawing editor (defined in drawing/) ---
+  void act_rechteckExecute(QObject* sender);
+  void act_kreisExecute(QObject* sender);
+  void act_linieExecute(QObject* sender);
+  // Bound to nothing; kept with the other drawing handlers.
+  void act_breitExecute(QObject* sender);
+  // Mouse coordinates are pixels of img_graf.
+  void img_grafMouseDown(QObject* sender, Qt::MouseButton taste, Qt::MouseButtons gehalten,
+                         Qt::KeyboardModifiers umschalt, std::int32_t x, std::int32_t y);
+  void img_grafMouseMove(QObject* sender, Qt::MouseButtons gehalten,
+                         Qt::KeyboardModifiers umschalt, std::int32_t x, std::int32_t y);
+  void img_grafMouseUp(QObject* sender, Qt::MouseButton taste, Qt::MouseButtons gehalten,
+                       Qt::KeyboardModifiers umschalt, std::int32_t x, std::int32_t y);
+  void zeichnung_zeichnen();
+  void tab_merovalquintChange(QObject* sender);
+  void zeichnung_speichern();
+  void zeichnung_laden();
+  void act_saveExecute(QObject* sender);
+  void act_savepictureExecute(QObject* sender);
+  void act_loadimageExecute(QObject* sender);
+  // The figures in drawing order; drawing and loading only ever append.
+  std::vector<Zeichnungselement> zeichnung;
   // --- end drawing ---
 
   // --- Options (defined in options/) ---
+  // Opens the options window for the open project's options file.
+  void act_optionExecute(QObject* sender);
+  // Opens the options window without a file.
+  void mnu_optionenClick(QObject* sender);
   // --- end options ---
 
   // --- Help and about box (defined in app/Hilfe.cpp) ---
+  // How the help viewer is started, in the shape of the shell's record for
+  // starting a program: which program, with which parameters, in which
+  // folder, on behalf of which window.
+  struct Start_info {
+    std::uint32_t groesse = 0;  // the record's size once it is prepared
+    std::uint32_t maske = 0;
+    WId besitzer = 0;
+    QString verb;
+    QString datei;
+    QString parameter;
+    QString verzeichnis;  // empty: the program's current folder
+    std::int32_t anzeige = 0;
+  };
+  // The application's help hook: closes an open help window and starts the
+  // viewer at the context number `Data`. `Command` is not examined.
+  bool ApplicationHelp(std::uint16_t Command, std::int32_t Data, bool& CallHelp);
+  void act_helpExecute(QObject* sender);
+  void act_infoExecute(QObject* sender);
+  void rib_merovalquintHelpButtonClick(QObject* sender);
+  // FormCreate installs ApplicationHelp and prepares hilfe_info once the
+  // registry could be read; otherwise a help request only says why no
+  // help comes in this run.
+  void hilfe_hook_installieren();
+  void hilfe_ersatz_installieren();
+  Start_info hilfe_info;
   // --- end help ---
 
   // Whether the help hook could be installed in this run (it is not when
   // the registry failed at creation).
   bool hilfe_hook_installiert() const { return hilfe_hook_installiert_; }
+
+  // True once the window has accepted its close: a running search ends.
+  bool wird_geschlossen() const { return geschlossen_; }
 
   // Components, in the order of the form.
   std::vector<QPixmap> iml_stuhl;
@@ -108,7 +185,7 @@ class Tmain_stuhl : public QMainWindow {
   QTabWidget* tab_merovalquint = nullptr;
   QWidget* tabs_res = nullptr;
   QWidget* tabs_graf = nullptr;
-  QLabel* img_graf = nullptr;
+  Zeichenflaeche* img_graf = nullptr;
   plattform::Ribbon_seite* rib_graf = nullptr;
   plattform::Ribbon_gruppe* rib_help = nullptr;
   QAction* act_rechteck = nullptr;
@@ -154,8 +231,15 @@ class Tmain_stuhl : public QMainWindow {
   void aussengroesse_angleichen();
   QString projekt_dialog(const QString& zweck);
 
+  // Saves the page for `ordnungen` as the base path + "_resultat.html"
+  // and shows it in the browser.
+  void seite_zeigen(const std::vector<Sitzordnung>& ordnungen, const QByteArray& titel_quelle,
+                    const QString& basis);
+  int laufende_suchen_ = 0;
+
   bool hilfe_hook_installiert_ = false;
   bool gezeigt_ = false;
+  bool geschlossen_ = false;
   // Outer size read from the registry; the window frame is known only once
   // the window is on screen, so the size is made exact then.
   QSize gewuenschte_aussengroesse_;

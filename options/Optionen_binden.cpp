@@ -3,6 +3,8 @@
 
 namespace merovalquint {
 
-void Tmain_stuhl::optionen_binden() {}
+// The action stays disabled for the whole run, so the binding never fires;
+// mnu_optionenClick has no control at all.
+void Tmain_stuhl::optionen_binden() { aktion_binden(act_optione, &Tmain_stuhl::act_optionExecute); }
 
 }  // namespace merovalquint

@@ -3,6 +3,9 @@
 
 namespace merovalquint {
 
-void Tmain_stuhl::personen_binden() {}
+void Tmain_stuhl::personen_binden() {
+  aktion_binden(act_personen, &Tmain_stuhl::act_personenExecute);
+  aktion_binden(act_matix, &Tmain_stuhl::act_startmatrixExecute);
+}
 
 }  // namespace merovalquint

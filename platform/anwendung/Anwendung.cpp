@@ -2,11 +2,14 @@
 
 #include <QMessageBox>
 
+#include "Hilfe_taste.h"
 #include "Meldung.h"
 
 namespace merovalquint::plattform {
 
-Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {}
+Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
+  installEventFilter(new Hilfe_taste(this));
+}
 
 Anwendung* Anwendung::instanz() { return qobject_cast<Anwendung*>(QCoreApplication::instance()); }
 

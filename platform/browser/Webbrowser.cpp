@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QVBoxLayout>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace merovalquint::plattform {
@@ -19,6 +20,12 @@ Webbrowser::Webbrowser(QWidget* eltern) : QWidget(eltern), layout_(new QVBoxLayo
 void Webbrowser::navigieren(const QString& pfad) {
   if (!ansicht_) {
     ansicht_ = new QWebEngineView(this);
+    // The pages are our own local files: no scripts, nothing from outside.
+    auto* einstellungen = ansicht_->settings();
+    einstellungen->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    einstellungen->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    einstellungen->setAttribute(QWebEngineSettings::AutoLoadImages, false);
+    einstellungen->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     layout_->addWidget(ansicht_);
   }
   adresse_ = QUrl::fromLocalFile(pfad);

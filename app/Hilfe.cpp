@@ -1,0 +1,90 @@
+// Help by context number and the about box. Help is shown by our own viewer,
+// a program beside this one, opened at the topic of the number; there is
+// one viewer window at a time, found again by its caption.
+#include <QCoreApplication>
+#include <QDir>
+#include <QPointer>
+#include <QProcess>
+#include <memory>
+
+#include "About_frm.h"
+#include "Anwendung.h"
+#include "Fenster.h"
+#include "Meldung.h"
+#include "Stuhl_main.h"
+
+namespace merovalquint {
+
+namespace {
+
+const QString hilfe_titel = QStringLiteral("Merovalquint Hilfe");
+const QString hilfe_programm = QStringLiteral("merovalquint_hilfe");
+// Relative, as the viewer looks for it in the current folder first.
+const QString hilfe_datei = QStringLiteral("./Merovalquint_Hilfe.chm");
+// The request kind the application object hands to the hook with a number.
+constexpr std::uint16_t hilfe_zu_kontext = 1;
+constexpr std::int32_t normal_anzeigen = 1;
+
+// Starts the program the record names directly: no shell, no search path.
+// A viewer that cannot start reports nothing; the help simply does not
+// come, as with the platform's viewer.
+void programm_starten(const Tmain_stuhl::Start_info& info) {
+  QProcess::startDetached(info.datei, QProcess::splitCommand(info.parameter), info.verzeichnis);
+}
+
+}  // namespace
+
+void Tmain_stuhl::hilfe_hook_installieren() {
+  if (auto* anwendung = plattform::Anwendung::instanz()) {
+    // The hook may outlive this window; it then answers nothing.
+    const QPointer<Tmain_stuhl> fenster(this);
+    anwendung->hilfe_hook_setzen([fenster](int kontext) {
+      bool call_help = true;
+      if (fenster) fenster->ApplicationHelp(hilfe_zu_kontext, kontext, call_help);
+      return !call_help;
+    });
+  }
+  hilfe_info = {};
+  hilfe_info.groesse = sizeof(Start_info);
+  hilfe_hook_installiert_ = true;
+}
+
+void Tmain_stuhl::hilfe_ersatz_installieren() {
+  auto* anwendung = plattform::Anwendung::instanz();
+  if (!anwendung) return;
+  const QPointer<Tmain_stuhl> fenster(this);
+  anwendung->hilfe_hook_setzen([fenster](int) {
+    if (!fenster) return false;
+    plattform::nachricht_zeigen(QStringLiteral(
+        "Die Hilfe steht erst nach einem Neustart von Merovalquint zur Verfügung, weil die "
+        "Registry beim Start nicht gelesen werden konnte."));
+    return true;
+  });
+}
+
+bool Tmain_stuhl::ApplicationHelp(std::uint16_t, std::int32_t Data, bool& CallHelp) {
+  plattform::fenster_schliessen(hilfe_titel);
+  hilfe_info.besitzer = winId();
+  hilfe_info.verb = QStringLiteral("open");
+  hilfe_info.datei = QDir(QCoreApplication::applicationDirPath()).filePath(hilfe_programm);
+  hilfe_info.parameter = QStringLiteral("-mapid ") + QString::number(Data) + QLatin1Char(' ') + hilfe_datei;
+  hilfe_info.anzeige = normal_anzeigen;
+  programm_starten(hilfe_info);
+  CallHelp = false;
+  return false;
+}
+
+void Tmain_stuhl::act_helpExecute(QObject*) {
+  if (auto* anwendung = plattform::Anwendung::instanz()) anwendung->hilfe_anfordern(100);
+}
+
+void Tmain_stuhl::rib_merovalquintHelpButtonClick(QObject*) {
+  if (auto* anwendung = plattform::Anwendung::instanz()) anwendung->hilfe_anfordern(110);
+}
+
+void Tmain_stuhl::act_infoExecute(QObject*) {
+  const auto frm_about = std::make_unique<Tfrm_about>(nullptr);
+  frm_about->exec();
+}
+
+}  // namespace merovalquint

@@ -1,0 +1,294 @@
+// The start matrix: its file and its construction.
+//
+// Matrixdatei: writing and reading back the matrix of 1000 persons
+// (999,000 cells) through the program's matrix file functions, next to
+// pugixml building, saving and parsing the same document on its own. The
+// counters give the peak of memory in use during one call (the C++ heap
+// and pugixml's allocations) against the file's size.
+//
+// Aufbau: Matrix::erstellen for 300, 1000 and 2000 persons with its
+// progress window shown (offscreen), next to the same rows built with the
+// window hidden, where the bars keep their positions but paint nothing.
+// The difference is what showing the progress costs; "bilder" counts the
+// pictures the two bars painted, and Bild_eines_Balkens gives the price of
+// one.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QString>
+#include <atomic>
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <pugixml.hpp>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Fortschrittsbalken.h"
+#include "Matrix_datei.h"
+#include "Matrix_dlg.h"
+#include "Matrix_klasse.h"
+
+// ---- memory in use -------------------------------------------------------------
+
+namespace {
+
+std::atomic<std::int64_t> belegt{0};
+std::atomic<std::int64_t> spitze{0};
+
+constexpr std::size_t kopf = 16;  // keeps the block's alignment
+
+void* holen(std::size_t groesse) {
+  auto* block = static_cast<unsigned char*>(std::malloc(groesse + kopf));
+  if (block == nullptr) return nullptr;
+  *reinterpret_cast<std::size_t*>(block) = groesse;
+  const std::int64_t jetzt = belegt += static_cast<std::int64_t>(groesse);
+  std::int64_t bisher = spitze.load();
+  while (jetzt > bisher && !spitze.compare_exchange_weak(bisher, jetzt)) {
+  }
+  return block + kopf;
+}
+
+void freigeben(void* zeiger) {
+  if (zeiger == nullptr) return;
+  auto* block = static_cast<unsigned char*>(zeiger) - kopf;
+  belegt -= static_cast<std::int64_t>(*reinterpret_cast<std::size_t*>(block));
+  std::free(block);
+}
+
+}  // namespace
+
+void* operator new(std::size_t groesse) {
+  if (void* p = holen(groesse)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* zeiger) noexcept { freigeben(zeiger); }
+void operator delete(void* zeiger, std::size_t) noexcept { freigeben(zeiger); }
+
+namespace merovalquint {
+namespace {
+
+// Peak use above what was in use when it started.
+class Spitzenmessung {
+ public:
+  Spitzenmessung() : basis_(belegt.load()) { spitze = basis_; }
+  double megabyte() const { return static_cast<double>(spitze.load() - basis_) / 1e6; }
+
+ private:
+  std::int64_t basis_;
+};
+
+constexpr int personen = 1000;
+
+std::filesystem::path arbeitsordner() {
+  static const std::filesystem::path ordner = [] {
+    std::string muster = (std::filesystem::temp_directory_path() / "bench_matrix_XXXXXX").string();
+    if (mkdtemp(muster.data()) == nullptr) std::abort();
+    return std::filesystem::path(muster);
+  }();
+  return ordner;
+}
+
+QString q(const std::filesystem::path& pfad) { return QString::fromStdString(pfad.string()); }
+
+// Rows of random other persons: the digits of the cells vary as in a real
+// matrix.
+const Startmatrix& matrix() {
+  static const Startmatrix m = [] {
+    std::mt19937 zufall(7);
+    Startmatrix zeilen(personen);
+    for (int i = 0; i < personen; ++i) {
+      auto& zeile = zeilen[static_cast<std::size_t>(i)];
+      for (int k = 0; k < personen; ++k)
+        if (k != i) zeile.push_back(k);
+      std::shuffle(zeile.begin(), zeile.end(), zufall);
+    }
+    return zeilen;
+  }();
+  return m;
+}
+
+const std::vector<std::string>& tags() {
+  static const std::vector<std::string> t = [] {
+    std::vector<std::string> namen;
+    for (int k = 0; k + 1 < personen; ++k) namen.push_back("Nachbar" + std::to_string(k));
+    return namen;
+  }();
+  return t;
+}
+
+void dateizaehler(benchmark::State& state, const std::filesystem::path& datei, double megabyte) {
+  const double groesse = static_cast<double>(std::filesystem::file_size(datei)) / 1e6;
+  state.counters["datei_MB"] = groesse;
+  state.counters["spitze_MB"] = megabyte;
+  state.counters["spitze_je_datei"] = megabyte / groesse;
+}
+
+void BM_Matrixdatei_schreiben_Schicht(benchmark::State& state) {
+  const auto datei = arbeitsordner() / "schicht_matrix.xml";
+  double megabyte = 0;
+  for (auto _ : state) {
+    Spitzenmessung messung;
+    matrixdatei::schreiben(q(datei), personen, matrix());
+    megabyte = messung.megabyte();
+  }
+  dateizaehler(state, datei, megabyte);
+}
+
+void BM_Matrixdatei_schreiben_pugixml(benchmark::State& state) {
+  const auto datei = arbeitsordner() / "pugixml_matrix.xml";
+  double megabyte = 0;
+  for (auto _ : state) {
+    Spitzenmessung messung;
+    pugi::xml_document dokument;
+    pugi::xml_node wurzel = dokument.append_child("StartMatrix");
+    for (int i = 0; i < personen; ++i) {
+      pugi::xml_node person = wurzel.append_child("Person");
+      person.append_attribute("Nummer").set_value(i);
+      const auto& zeile = matrix()[static_cast<std::size_t>(i)];
+      for (std::size_t k = 0; k < tags().size(); ++k)
+        person.append_child(tags()[k].c_str()).text().set(zeile[k]);
+    }
+    if (!dokument.save_file(datei.c_str(), "", pugi::format_raw | pugi::format_no_declaration))
+      state.SkipWithError("pugixml konnte nicht speichern");
+    megabyte = messung.megabyte();
+  }
+  dateizaehler(state, datei, megabyte);
+}
+
+void BM_Matrixdatei_lesen_Schicht(benchmark::State& state) {
+  const auto datei = arbeitsordner() / "lesen_matrix.xml";
+  matrixdatei::schreiben(q(datei), personen, matrix());
+  double megabyte = 0;
+  for (auto _ : state) {
+    Spitzenmessung messung;
+    const Startmatrix gelesen = matrixdatei::lesen(q(datei));
+    megabyte = messung.megabyte();
+    if (gelesen != matrix()) state.SkipWithError("andere Matrix gelesen");
+  }
+  dateizaehler(state, datei, megabyte);
+}
+
+void BM_Matrixdatei_lesen_pugixml(benchmark::State& state) {
+  const auto datei = arbeitsordner() / "lesen_matrix.xml";
+  matrixdatei::schreiben(q(datei), personen, matrix());
+  double megabyte = 0;
+  for (auto _ : state) {
+    Spitzenmessung messung;
+    pugi::xml_document dokument;
+    if (!dokument.load_file(datei.c_str())) state.SkipWithError("pugixml konnte nicht lesen");
+    Startmatrix gelesen;
+    for (pugi::xml_node person : dokument.child("StartMatrix").children()) {
+      std::vector<std::int32_t> zeile;
+      for (pugi::xml_node zelle : person.children()) {
+        const char* text = zelle.child_value();
+        std::int32_t wert = 0;
+        std::from_chars(text, text + std::strlen(text), wert);
+        zeile.push_back(wert);
+      }
+      gelesen.push_back(std::move(zeile));
+    }
+    megabyte = messung.megabyte();
+    if (gelesen != matrix()) state.SkipWithError("andere Matrix gelesen");
+  }
+  dateizaehler(state, datei, megabyte);
+}
+
+BENCHMARK(BM_Matrixdatei_schreiben_Schicht)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Matrixdatei_schreiben_pugixml)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Matrixdatei_lesen_Schicht)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Matrixdatei_lesen_pugixml)->Unit(benchmark::kMillisecond);
+
+// ---- construction ----------------------------------------------------------------
+
+std::vector<std::int32_t> punkte(std::int64_t n) {
+  std::mt19937 zufall(11);
+  std::uniform_int_distribution<std::int32_t> verteilung(0, 100);
+  std::vector<std::int32_t> werte(static_cast<std::size_t>(n));
+  for (auto& w : werte) w = verteilung(zufall);
+  return werte;
+}
+
+// Counts the pictures of the progress bars.
+class Bilderzaehler : public QObject {
+ public:
+  Bilderzaehler() { qApp->installEventFilter(this); }
+  ~Bilderzaehler() override { qApp->removeEventFilter(this); }
+  int anzahl = 0;
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+    if (ereignis->type() == QEvent::Paint && qobject_cast<plattform::Fortschrittsbalken*>(objekt))
+      ++anzahl;
+    return false;
+  }
+};
+
+void BM_Aufbau_mit_Fenster(benchmark::State& state) {
+  const auto werte = punkte(state.range(0));
+  Bilderzaehler bilder;
+  for (auto _ : state) benchmark::DoNotOptimize(Matrix::erstellen(werte));
+  state.counters["bilder"] = benchmark::Counter(bilder.anzahl, benchmark::Counter::kAvgIterations);
+}
+
+// The rows as erstellen builds them, with the window never shown.
+void BM_Aufbau_ohne_Anzeige(benchmark::State& state) {
+  const auto werte = punkte(state.range(0));
+  const auto n = static_cast<std::int32_t>(werte.size());
+  Tdlg_matrix fenster;
+  fenster.pgb_matrix->maximum_setzen(n - 2);
+  fenster.pgb_person->maximum_setzen(n - 2);
+  dlg_matrix = &fenster;
+  for (auto _ : state) {
+    Startmatrix matrix;
+    for (std::int32_t i = 0; i < n; ++i)
+      matrix.push_back(Matrix::nachbarn(i, werte[static_cast<std::size_t>(i)], werte));
+    benchmark::DoNotOptimize(matrix);
+  }
+  dlg_matrix = nullptr;
+}
+
+// What one picture of a bar costs: the price of every pixel step the bars
+// would paint if they painted each one.
+void BM_Bild_eines_Balkens(benchmark::State& state) {
+  Tdlg_matrix fenster;
+  fenster.pgb_matrix->maximum_setzen(1);
+  fenster.show();
+  QCoreApplication::processEvents();
+  int position = 0;
+  for (auto _ : state) {
+    position = 1 - position;
+    fenster.pgb_matrix->position_setzen(position);
+    fenster.pgb_matrix->repaint();
+  }
+}
+
+BENCHMARK(BM_Bild_eines_Balkens)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Aufbau_mit_Fenster)->Arg(300)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_Aufbau_ohne_Anzeige)->Arg(300)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+}  // namespace
+}  // namespace merovalquint
+
+int main(int argc, char** argv) {
+  // Before the first allocation of pugixml, so that every block it frees
+  // is one it got from here.
+  pugi::set_memory_management_functions(holen, freigeben);
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication anwendung(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::error_code egal;
+  std::filesystem::remove_all(merovalquint::arbeitsordner(), egal);
+  return 0;
+}

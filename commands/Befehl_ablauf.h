@@ -1,0 +1,40 @@
+// What the placement commands share: the checks that keep a strategy from
+// running on data that does not fit, the hourglass, and filling a dialog's
+// person list.
+#pragma once
+
+#include <QStringList>
+#include <optional>
+
+#include "Typen.h"
+
+class QComboBox;
+
+namespace merovalquint::befehl {
+
+// Hourglass while it lives; the normal cursor returns on every way out,
+// an exception included.
+class Sanduhr {
+ public:
+  Sanduhr();
+  ~Sanduhr();
+  Sanduhr(const Sanduhr&) = delete;
+  Sanduhr& operator=(const Sanduhr&) = delete;
+};
+
+// Each check shows a warning that says what to do and returns false when
+// the command cannot go on.
+bool personen_passen(const std::optional<Personendaten>& daten, const QStringList& namen);
+bool matrix_passt(const Startmatrix& matrix, const Personendaten& daten);
+bool startordnung_passt(const std::vector<Sitzordnung>& resultat, const Personendaten& daten);
+bool suche_frei(int laufende_suchen);
+
+void personen_eintragen(QComboBox* liste, const QStringList& namen);
+
+// Thrown out of the search when the main window closes during it.
+struct Suche_beendet {};
+
+// One pass of the event loop per candidate of the shaking search.
+void nachrichten_einmal();
+
+}  // namespace merovalquint::befehl

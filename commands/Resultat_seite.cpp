@@ -1,0 +1,72 @@
+#include "Resultat_seite.h"
+
+#include <QSaveFile>
+#include <stdexcept>
+
+#include "Ansi.h"
+#include "Stuhl_main.h"
+
+namespace merovalquint {
+
+namespace {
+// The title is the last part of the path: after the platform's directory
+// separator, and only that one.
+#ifdef _WIN32
+constexpr char trenner = '\\';
+#else
+constexpr char trenner = '/';
+#endif
+}  // namespace
+
+QByteArray Tmain_stuhl::name_aus_pfad(QByteArray pfad) {
+  const qsizetype letzter = pfad.lastIndexOf(trenner);
+  return letzter < 0 ? pfad : pfad.mid(letzter + 1);
+}
+
+QStringList Tmain_stuhl::resultat_erstellen(std::vector<Sitzordnung> ordnungen, QByteArray pfad) {
+  const QByteArray titel = name_aus_pfad(std::move(pfad));
+  QStringList zeilen = {
+      QStringLiteral("<!DOCTYPE html>"),
+      QStringLiteral("<html lang=\"de\">"),
+      QStringLiteral("<head>"),
+      QStringLiteral("<meta charset=\"utf-8\">"),
+      plattform::aus_ansi("<title>" + html_maskieren(titel) + "</title>"),
+      QStringLiteral("</head>"),
+      QStringLiteral("<body>"),
+  };
+  for (const Sitzordnung& ordnung : ordnungen) {
+    zeilen << QStringLiteral("</br></br>");
+    QString reihe = QStringLiteral(" | ");
+    for (const std::int32_t wert : ordnung) reihe += QString::number(wert) + QStringLiteral(" | ");
+    zeilen << reihe;
+  }
+  zeilen << QStringLiteral("</br>") << QStringLiteral("</body>") << QStringLiteral("</html>");
+  return zeilen;
+}
+
+QByteArray html_maskieren(const QByteArray& text) {
+  QByteArray aus;
+  aus.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '&': aus += "&amp;"; break;
+      case '<': aus += "&lt;"; break;
+      case '>': aus += "&gt;"; break;
+      default: aus += c;
+    }
+  }
+  return aus;
+}
+
+void seite_speichern(const QStringList& zeilen, const QString& datei) {
+  QByteArray inhalt;
+  for (const QString& zeile : zeilen) inhalt += zeile.toUtf8() + "\r\n";
+  QSaveFile ziel(datei);
+  if (!ziel.open(QIODevice::WriteOnly) || ziel.write(inhalt) != inhalt.size() || !ziel.commit()) {
+    throw std::runtime_error(QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2")
+                                 .arg(datei, ziel.errorString())
+                                 .toStdString());
+  }
+}
+
+}  // namespace merovalquint

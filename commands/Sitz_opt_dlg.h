@@ -1,0 +1,48 @@
+// The start-options dialog: the person with whom a placement starts and,
+// where the command allows it, a second person for a pair start.
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace merovalquint {
+
+class Tdlg_sitz_opt : public QDialog {
+  Q_OBJECT
+ public:
+  explicit Tdlg_sitz_opt(QWidget* owner = nullptr);
+
+  QComboBox* cmb_person = nullptr;
+  QLabel* lbl_person = nullptr;
+  QPushButton* btn_ok = nullptr;
+  QPushButton* btn_abbtechen = nullptr;
+  QPushButton* btn_hilfe = nullptr;
+  QCheckBox* ckb_start = nullptr;
+  QComboBox* cmb_person_duo = nullptr;
+  QLabel* lbl_person_duo = nullptr;
+
+  void ckb_startClick(QObject* sender);
+  void FormClose(QObject* sender, bool& schliessen);
+
+  // When set, OK is refused while no start person is selected, so a
+  // command never receives -1 where it needs a person.
+  void person_verlangen(bool verlangen) { person_verlangen_ = verlangen; }
+
+  void done(int ergebnis) override;
+
+ protected:
+  void showEvent(QShowEvent* ereignis) override;
+
+ private:
+  bool person_verlangen_ = false;
+};
+
+// The selected entry of a person list, or -1 when none is selected: also
+// when the text typed into its field names no entry.
+int item_index(const QComboBox* liste);
+
+}  // namespace merovalquint

@@ -1,0 +1,183 @@
+#include "Zeichnung_datei.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <array>
+#include <string>
+#include <utility>
+
+#include "Ansi.h"
+#include "Umwandlung.h"
+#include "Xml_dokument.h"
+
+namespace merovalquint {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Zahlfeld = std::int32_t Zeichnungselement::*;
+
+// The integer children in the order the file holds them: "nummer" follows
+// "dick", because "figur" is the element's attribute.
+constexpr std::array<std::pair<const char*, Zahlfeld>, 7> zahl_kinder = {{
+    {"startx", &Zeichnungselement::startx},
+    {"starty", &Zeichnungselement::starty},
+    {"endx", &Zeichnungselement::endx},
+    {"endy", &Zeichnungselement::endy},
+    {"ebene", &Zeichnungselement::ebene},
+    {"dick", &Zeichnungselement::dick},
+    {"nummer", &Zeichnungselement::nummer},
+}};
+
+QString als_text(const fs::path& pfad) { return QFile::decodeName(pfad.string().c_str()); }
+
+fs::path als_pfad(const QString& name) { return fs::path(QFile::encodeName(name).toStdString()); }
+
+std::string anzeige(const fs::path& datei) { return datei.string(); }
+
+// The empty name is by far the most common; it needs no converter.
+std::string name_als_utf8(const std::string& ansi) {
+  if (ansi.empty()) return {};
+  return plattform::aus_ansi(QByteArray::fromStdString(ansi)).toStdString();
+}
+
+std::string name_als_ansi(const std::string& utf8) {
+  if (utf8.empty()) return {};
+  return plattform::in_ansi(QString::fromStdString(utf8)).toStdString();
+}
+
+// ---- writing ---------------------------------------------------------------
+
+void figur_anhaengen(plattform::Xml_knoten& wurzel, const Zeichnungselement& figur) {
+  plattform::Xml_knoten element = wurzel.kind_anhaengen("element");
+  element.attribut_setzen("Figur", figur.figur);
+  for (const auto& [name, feld] : zahl_kinder)
+    element.kind_anhaengen(name).text_setzen(figur.*feld);
+  element.kind_anhaengen("name").text_setzen(name_als_utf8(figur.name));
+}
+
+void figurenzahl_pruefen(std::size_t anzahl, const std::string& wo) {
+  if (anzahl <= hoechstzahl_figuren) return;
+  throw Zeichnung_fehler(wo + " hat " + std::to_string(anzahl) +
+                         " Figuren, erlaubt sind höchstens " + std::to_string(hoechstzahl_figuren));
+}
+
+bool in_datei_schreiben(const plattform::Xml_dokument& dokument, const QString& datei) {
+  try {
+    dokument.speichern(als_pfad(datei));
+    return true;
+  } catch (const plattform::Xml_fehler&) {
+    return false;
+  }
+}
+
+// The XML layer writes only to a path; the document goes to a scratch
+// file first and comes back as bytes.
+QByteArray als_bytes(const plattform::Xml_dokument& dokument) {
+  QTemporaryFile entwurf;
+  bool geschrieben = entwurf.open();
+  if (geschrieben) {
+    entwurf.close();
+    geschrieben = in_datei_schreiben(dokument, entwurf.fileName()) && entwurf.open();
+  }
+  if (!geschrieben) {
+    throw Zeichnung_fehler("Die Zeichnung kann im Ordner \"" + QDir::tempPath().toStdString() +
+                           "\" nicht zwischengespeichert werden");
+  }
+  return entwurf.readAll();
+}
+
+[[noreturn]] void nicht_gespeichert(const fs::path& datei) {
+  const QFileInfo info(als_text(datei));
+  if (info.exists() && !info.isWritable()) {
+    throw Zeichnung_fehler("Die Datei \"" + anzeige(datei) +
+                           "\" ist schreibgeschützt und konnte nicht gespeichert werden");
+  }
+  throw Zeichnung_fehler("Die Datei \"" + anzeige(datei) + "\" konnte nicht gespeichert werden");
+}
+
+// QSaveFile writes beside the file and renames only after a complete
+// write; it refuses a read-only file and keeps the old file's permissions.
+void ersetzen(const QByteArray& inhalt, const fs::path& datei) {
+  QSaveFile ziel(als_text(datei));
+  if (!ziel.open(QIODevice::WriteOnly)) nicht_gespeichert(datei);
+  if (ziel.write(inhalt) != inhalt.size() || !ziel.commit()) nicht_gespeichert(datei);
+}
+
+// ---- reading ---------------------------------------------------------------
+
+void groesse_pruefen(const fs::path& datei) {
+  std::error_code fehler;
+  const std::uintmax_t groesse = fs::file_size(datei, fehler);
+  if (fehler || groesse <= hoechste_dateigroesse) return;  // the loader reports unreadable files
+  throw Zeichnung_fehler("Die Datei \"" + anzeige(datei) + "\" ist mit " + std::to_string(groesse) +
+                         " Bytes zu groß für eine Zeichnung, erlaubt sind höchstens " +
+                         std::to_string(hoechste_dateigroesse) + " Bytes");
+}
+
+plattform::Xml_knoten kind_von(const plattform::Xml_knoten& element, const char* name,
+                               std::size_t position) {
+  if (auto kind = element.kind_finden(name)) return *kind;
+  throw Zeichnung_fehler("Der Figur " + std::to_string(position) +
+                         " der Zeichnung fehlt das Element \"" + name + "\"");
+}
+
+// Fills a fresh record in the order figure, integers, name; the first
+// fault ends it, so a half-filled record never gets out.
+Zeichnungselement figur_lesen(const plattform::Xml_knoten& element, std::size_t position) {
+  Zeichnungselement figur;
+  figur.figur = plattform::str_to_int(plattform::variante_zu_text(element.attribut("Figur")));
+  for (const auto& [name, feld] : zahl_kinder) {
+    figur.*feld = plattform::str_to_int(kind_von(element, name, position).text());
+  }
+  figur.name = name_als_ansi(kind_von(element, "name", position).text());
+  return figur;
+}
+
+}  // namespace
+
+fs::path zeichnung_dateiname(const QString& basis) {
+  QByteArray name = plattform::in_ansi(basis);
+  name += "_zeichnung.xml";
+  return als_pfad(plattform::aus_ansi(name));
+}
+
+bool zeichnung_datei_existiert(const fs::path& datei) {
+  std::error_code fehler;
+  return fs::is_regular_file(datei, fehler);
+}
+
+void zeichnung_schreiben(const std::vector<Zeichnungselement>& zeichnung, const fs::path& datei) {
+  figurenzahl_pruefen(zeichnung.size(), "Die Zeichnung");
+  plattform::Xml_dokument dokument;
+  plattform::Xml_knoten wurzel = dokument.wurzel_erzeugen("Zeichnung");
+  for (const Zeichnungselement& figur : zeichnung) figur_anhaengen(wurzel, figur);
+  const QByteArray inhalt = als_bytes(dokument);
+  if (static_cast<std::uintmax_t>(inhalt.size()) > hoechste_dateigroesse) {
+    throw Zeichnung_fehler("Die Zeichnung ergäbe " + std::to_string(inhalt.size()) +
+                           " Bytes, erlaubt sind höchstens " +
+                           std::to_string(hoechste_dateigroesse) + " Bytes");
+  }
+  ersetzen(inhalt, datei);
+}
+
+void zeichnung_anhaengen(const fs::path& datei, std::vector<Zeichnungselement>& zeichnung) {
+  groesse_pruefen(datei);
+  plattform::Xml_dokument dokument;
+  dokument.laden(datei);
+  const plattform::Xml_knoten wurzel = dokument.wurzel("Zeichnung");
+  const std::size_t anzahl = wurzel.anzahl_kinder();
+  figurenzahl_pruefen(anzahl, "Die Datei \"" + anzeige(datei) + "\"");
+  std::size_t position = 0;
+  // Every child counts as a figure, whatever its tag.
+  for (const plattform::Xml_knoten element : wurzel.kinder()) {
+    zeichnung.push_back(figur_lesen(element, ++position));
+  }
+}
+
+}  // namespace merovalquint

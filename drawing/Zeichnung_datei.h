@@ -1,0 +1,57 @@
+// The drawing file "<base>_zeichnung.xml": its name, its writer and its
+// reader. Root "Zeichnung", one child per figure with the attribute
+// "Figur" and the children "startx", "starty", "endx", "endy", "ebene",
+// "dick", "nummer" and "name". No widgets here.
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+#include "Zeichnungselement.h"
+
+namespace merovalquint {
+
+// What the drawing file itself forbids: a figure without one of its
+// values, more figures or bytes than the limits below, a save that
+// cannot be put in place.
+class Zeichnung_fehler : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A drawing file may come from someone else: these bounds keep a hostile
+// one from exhausting memory or time. The writer keeps to them as well,
+// so that every file it writes can be read back.
+inline constexpr std::size_t hoechstzahl_figuren = 100'000;
+inline constexpr std::uintmax_t hoechste_dateigroesse = 64u * 1024u * 1024u;
+
+// The base path followed by "_zeichnung.xml". The name is put together in
+// the locale's 8-bit encoding, so characters the encoding lacks are
+// replaced; the writer and the reader form it alike and meet at the same
+// file. An empty base gives "_zeichnung.xml" in the current directory.
+std::filesystem::path zeichnung_dateiname(const QString& basis);
+
+// Whether a drawing file lies under that name: a regular file, also behind
+// a symbolic link. A folder, a pipe or a device does not count, so reading
+// can neither fail on a folder nor block on a pipe.
+bool zeichnung_datei_existiert(const std::filesystem::path& datei);
+
+// Writes every figure, in list order. The new file replaces the old one
+// only once it is complete; on any error the old file stays as it was.
+void zeichnung_schreiben(const std::vector<Zeichnungselement>& zeichnung,
+                         const std::filesystem::path& datei);
+
+// Appends the figures of the file to `zeichnung`, in document order. Any
+// fault raises at the figure where it lies; the figures before it stay
+// appended and the faulty one is dropped. Messages are German: the XML
+// layer's, the conversion errors "'<text>' ist kein gültiger Integerwert"
+// and "Variante des Typs (Null) konnte nicht in Typ (OleStr) konvertiert
+// werden", and Zeichnung_fehler.
+void zeichnung_anhaengen(const std::filesystem::path& datei,
+                         std::vector<Zeichnungselement>& zeichnung);
+
+}  // namespace merovalquint

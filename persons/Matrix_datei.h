@@ -1,0 +1,28 @@
+// The matrix file: root "StartMatrix", one "Person" per row with the row
+// index in "Nummer", in it one "Nachbar<k>" per cell k with the neighbour's
+// person index as text. The reader takes rows and cells by position and
+// looks at no tag and no "Nummer".
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "Typen.h"
+
+namespace merovalquint::matrixdatei {
+
+// The project base path followed by "_matrix.xml".
+QString dateiname(const QString& basis);
+
+// Writes n rows of n - 1 cells (nothing for n <= 0). The document is
+// written beside the file and replaces it only once it is complete, so a
+// failed save leaves the earlier matrix as it was; the error names the
+// file. A matrix smaller than n rows of n - 1 cells is refused before
+// anything is written.
+void schreiben(const QString& datei, std::int32_t n, const Startmatrix& matrix);
+
+// The whole matrix or an error: a file that is no XML, lacks the root,
+// holds text where a row or a cell belongs, or a cell that is no integer.
+Startmatrix lesen(const QString& datei);
+
+}  // namespace merovalquint::matrixdatei

@@ -1,0 +1,71 @@
+#include "Matrix_dlg.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <algorithm>
+
+#include "Fortschrittsbalken.h"
+#include "Stuhl_main.h"
+
+namespace merovalquint {
+
+Tdlg_matrix* dlg_matrix = nullptr;
+
+namespace {
+
+QLabel* beschriftung(QWidget* fenster, const char* name, const QString& text, QRect platz) {
+  auto* label = new QLabel(text, fenster);
+  label->setObjectName(QString::fromLatin1(name));
+  // The label grows where the font is wider than the form was laid out for.
+  platz.setWidth(std::max(platz.width(), label->sizeHint().width()));
+  label->setGeometry(platz);
+  return label;
+}
+
+plattform::Fortschrittsbalken* balken(QWidget* fenster, const char* name, const QRect& platz) {
+  auto* bar = new plattform::Fortschrittsbalken(fenster);
+  bar->setObjectName(QString::fromLatin1(name));
+  bar->setGeometry(platz);
+  return bar;
+}
+
+}  // namespace
+
+Tdlg_matrix::Tdlg_matrix(QWidget* owner)
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::MSWindowsFixedSizeDialogHint) {
+  setObjectName(QStringLiteral("dlg_matrix"));
+  setWindowTitle(QStringLiteral("Startmatrix erstellen"));
+  setFont(QFont(QStringLiteral("Tahoma"), 8));
+  setBackgroundRole(QPalette::Button);
+  setAutoFillBackground(true);
+  setFixedSize(555, 134);
+  setProperty("hilfe_kontext", 104);
+
+  pgb_matrix = balken(this, "pgb_matrix", QRect(24, 40, 505, 25));
+  lbl_matrix = beschriftung(this, "lbl_matrix", QStringLiteral("Augenblick bitte Matrix wird erstellt"),
+                            QRect(24, 8, 168, 13));
+  pgb_person = balken(this, "pgb_person", QRect(24, 90, 505, 25));
+  lbl_null = beschriftung(this, "lbl_null", QStringLiteral("0%"), QRect(24, 71, 17, 13));
+  lbl_halb = beschriftung(this, "lbl_halb", QStringLiteral("50%"), QRect(264, 71, 23, 13));
+  lbl_ganz = beschriftung(this, "lbl_ganz", QStringLiteral("100%"), QRect(500, 71, 29, 13));
+  setTabOrder(pgb_matrix, pgb_person);
+}
+
+// Centred over the main window, or over the screen when there is none.
+void Tdlg_matrix::showEvent(QShowEvent* ereignis) {
+  QRect ueber;
+  if (main_stuhl != nullptr && main_stuhl->isVisible()) {
+    ueber = main_stuhl->frameGeometry();
+  } else if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
+    ueber = schirm->availableGeometry();
+  }
+  if (ueber.isValid()) move(ueber.center() - rect().center());
+  QWidget::showEvent(ereignis);
+}
+
+void Tdlg_matrix::closeEvent(QCloseEvent* ereignis) { ereignis->ignore(); }
+
+}  // namespace merovalquint

@@ -1,0 +1,41 @@
+#include "Seitendatei.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <string>
+
+#include "Umwandlung.h"
+
+namespace merovalquint::seitendatei {
+
+namespace {
+
+constexpr std::size_t gezeigte_zeichen = 40;
+
+// Cuts after whole UTF-8 characters only.
+std::string_view anfang(std::string_view text) {
+  std::size_t ende = gezeigte_zeichen;
+  while (ende > 0 && (static_cast<unsigned char>(text[ende]) & 0xC0) == 0x80) --ende;
+  return text.substr(0, ende);
+}
+
+}  // namespace
+
+std::filesystem::path pfad(const QString& datei) {
+  return std::filesystem::path(QFile::encodeName(datei).toStdString());
+}
+
+bool vorhanden(const QString& datei) { return QFileInfo(datei).isFile(); }
+
+std::int32_t ganzzahl(std::string_view text) {
+  if (text.size() <= 2 * gezeigte_zeichen) return plattform::str_to_int_streng(text);
+  try {
+    return plattform::str_to_int_streng(text);
+  } catch (const plattform::Umwandlungs_fehler&) {
+    throw plattform::Umwandlungs_fehler("'" + std::string(anfang(text)) + "…' (" +
+                                        std::to_string(text.size()) +
+                                        " Zeichen) ist kein gültiger Integerwert");
+  }
+}
+
+}  // namespace merovalquint::seitendatei

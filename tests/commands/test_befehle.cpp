@@ -1,0 +1,367 @@
+// The placement commands in the real window: their course, their status
+// texts, the order of their warnings, the page they write and show, and
+// what they refuse to compute.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "Anwendung.h"
+#include "Fest.h"
+#include "Mitte_klasse.h"
+#include "Modal.h"
+#include "Param_schutel_dlg.h"
+#include "Schutel_klasse.h"
+#include "Sitz_klasse.h"
+#include "Sitz_opt_dlg.h"
+#include "Spin_edit.h"
+#include "Statusleiste.h"
+#include "Stuhl_main.h"
+#include "Webbrowser.h"
+
+using namespace merovalquint;
+using test::Fest;
+using test::Gast;
+using test::Modal;
+
+namespace {
+
+const std::vector<Gast> fuenf = {{"Berger", "Anna", 36}, {"Sommer", "Paul", 15},
+                                 {"Krause", "Lena", 23}, {"Vogel", "Jonas", 30},
+                                 {"Roth", "Mia", 19}};
+const Startmatrix fuenf_matrix = {{3, 2, 4, 1}, {4, 2, 3, 0}, {4, 3, 1, 0}, {0, 2, 4, 1}, {1, 2, 3, 0}};
+
+Personendaten daten_von(const std::vector<Gast>& gaeste) {
+  Personendaten d;
+  std::int32_t nummer = 100;
+  for (const Gast& g : gaeste) {
+    d.nummern.push_back(nummer++);
+    d.punkte.push_back(g.punkte);
+  }
+  return d;
+}
+
+// Answers every modal window until it is destroyed: message boxes with
+// their first button, the commands' dialogs with `dialog` (cancel when
+// none). Records what it saw, in order.
+class Sammler {
+ public:
+  std::function<void(QDialog*)> dialog;
+  QStringList gesehen;
+
+  Sammler() {
+    QObject::connect(&takt_, &QTimer::timeout, [this] { ansehen(); });
+    takt_.start(10);
+  }
+
+ private:
+  void ansehen() {
+    QWidget* fenster = QApplication::activeModalWidget();
+    if (!fenster || !fenster->isVisible() || fenster == zuletzt_) return;
+    zuletzt_ = fenster;
+    if (auto* box = qobject_cast<QMessageBox*>(fenster)) {
+      gesehen << box->text();
+      box->buttons().front()->click();
+    } else if (auto* d = qobject_cast<QDialog*>(fenster)) {
+      gesehen << QStringLiteral("<%1>").arg(d->windowTitle());
+      if (dialog) {
+        dialog(d);
+      } else {
+        d->reject();
+      }
+    }
+  }
+  QTimer takt_;
+  QPointer<QWidget> zuletzt_;
+};
+
+// Ends every search after a fixed number of candidates.
+struct Kurze_suche {
+  static inline int kandidaten = 0;
+  static inline int grenze = 0;
+  static inline std::function<void()> waehrenddessen;
+  static std::int64_t uhr() {
+    if (++kandidaten == 3 && waehrenddessen) waehrenddessen();
+    return kandidaten > grenze ? 4'000'000'000 : 0;
+  }
+  explicit Kurze_suche(int n) {
+    kandidaten = 0;
+    grenze = n;
+    Schutel::uhr_setzen(&uhr);
+  }
+  ~Kurze_suche() {
+    Schutel::uhr_setzen(nullptr);
+    waehrenddessen = nullptr;
+  }
+};
+
+QByteArray lesen(const QString& datei) {
+  QFile f(datei);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class Test_befehle : public QObject {
+  Q_OBJECT
+  std::unique_ptr<QTemporaryDir> konfig;
+  std::unique_ptr<Fest> fest;
+  std::unique_ptr<Tmain_stuhl> f;
+
+  void ok_mit_person(QDialog* d, int person) {
+    if (auto* s = qobject_cast<Tdlg_sitz_opt*>(d)) s->cmb_person->setCurrentIndex(person);
+    if (auto* p = qobject_cast<Tdlg_param_schutel*>(d)) p->cmb_person->setCurrentIndex(person);
+    d->accept();
+  }
+
+ private slots:
+  void init() {
+    konfig = std::make_unique<QTemporaryDir>();  // each test starts as on a first run
+    qputenv("XDG_CONFIG_HOME", konfig->path().toUtf8());
+    fest = std::make_unique<Fest>();
+    fest->personen_schreiben(fuenf);
+    fest->matrix_schreiben(fuenf_matrix);
+    f = std::make_unique<Tmain_stuhl>();
+    f->projekt_setzen(fest->projekt());
+    f->show();
+  }
+  void cleanup() {
+    f.reset();
+    fest.reset();
+  }
+
+  void setzenMitOk() {
+    Sammler s;
+    int hilfe = 0;
+    bool ohne_paar = false;
+    s.dialog = [&](QDialog* d) {
+      auto* dlg = qobject_cast<Tdlg_sitz_opt*>(d);
+      hilfe = dlg->property("hilfe_kontext").toInt();
+      ohne_paar = dlg->ckb_start->isHidden() && dlg->cmb_person->count() == 5 &&
+                  dlg->cmb_person->currentIndex() == 0 &&
+                  dlg->cmb_person->itemText(2) == QStringLiteral("Krause Lena");
+      d->accept();
+    };
+    f->tab_merovalquint->setCurrentIndex(1);
+    f->act_Sitz->trigger();
+    QCOMPARE(s.gesehen, QStringList{"<Startoptionen>"});
+    QCOMPARE(hilfe, 105);
+    QVERIFY(ohne_paar);
+    QCOMPARE(f->resultat, Sitz::setzen(fuenf_matrix, 0, daten_von(fuenf)));
+    QCOMPARE(f->stab_stuhl->panel_text(2), QStringLiteral("Resultat"));
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QCOMPARE(f->tab_merovalquint->currentIndex(), 1);  // the sheet is not switched
+    const QByteArray seite = lesen(fest->seite());
+    QVERIFY(seite.contains("<title>Hochzeit</title>\r\n"));
+    QCOMPARE(f->wbb_Tisch->adresse(), QUrl::fromLocalFile(fest->seite()));
+  }
+
+  void platzierenPaarMitDerselbenPersonErstWarnung() {
+    Sammler s;
+    int versuche = 0;
+    s.dialog = [&](QDialog* d) {
+      auto* dlg = qobject_cast<Tdlg_sitz_opt*>(d);
+      dlg->ckb_start->setChecked(true);
+      // The collector is busy here: a watcher of its own answers the box.
+      auto box = std::make_shared<test::Gelesene_box>();
+      Modal::box_beantworten(box);
+      dlg->btn_ok->click();  // both lists on the first person: refused
+      s.gesehen << box->text;
+      ++versuche;
+      dlg->cmb_person_duo->setCurrentIndex(3);
+      dlg->btn_ok->click();
+    };
+    f->act_mitte->trigger();
+    QCOMPARE(s.gesehen, (QStringList{"<Startoptionen>", "Es wurde zweimal dieselbe Person gewählt"}));
+    QCOMPARE(f->resultat, Mitte::platzieren_duo(fuenf_matrix, 0, 3, daten_von(fuenf)));
+    QVERIFY(lesen(fest->seite()).contains("<title>Hochzeit.pro</title>"));
+    QCOMPARE(f->stab_stuhl->panel_text(2), QStringLiteral("Resultat"));
+  }
+
+  void abbrechenAendertNichts_data() {
+    QTest::addColumn<QString>("aktion");
+    QTest::newRow("Setzen") << "act_Sitz";
+    QTest::newRow("Platzieren") << "act_mitte";
+    QTest::newRow("Schütteln") << "act_schutel";
+  }
+  void abbrechenAendertNichts() {
+    QFETCH(QString, aktion);
+    f->resultat = Sitz::setzen(fuenf_matrix, 1, daten_von(fuenf));
+    const auto vorher = f->resultat;
+    f->stab_stuhl->panel_setzen(0, QStringLiteral("7"));
+    Sammler s;
+    f->findChild<QAction*>(aktion)->trigger();
+    QCOMPARE(s.gesehen.size(), 1);
+    QCOMPARE(f->resultat, vorher);
+    QCOMPARE(f->stab_stuhl->panel_text(2), QStringLiteral("Start"));
+    QCOMPARE(f->stab_stuhl->panel_text(0), QStringLiteral("7"));
+    QVERIFY(!QFile::exists(fest->seite()));
+  }
+
+  // The readers warn in the order the command calls them; then the
+  // command says what to do instead of opening its dialog.
+  void warnungenInDerReihenfolgeDerBefehle_data() {
+    QTest::addColumn<QString>("aktion");
+    QTest::addColumn<bool>("personen");
+    QTest::addColumn<bool>("matrix");
+    QTest::addColumn<QStringList>("erwartet");
+    const QString ermittelt = "Personendaten konnten nicht ermittelt werden.";
+    const QString gelesen = "Personendaten konnten nicht gelesen werden.";
+    const QString matrix = "Startmatix konnte nicht gelesen werden.";
+    const QString keine = "Zum Fest gibt es keine Personen. Bitte erfassen Sie die Gäste zuerst "
+                          "mit \"Personenliste...\".";
+    const QString leer = "Die Startmatrix passt nicht zu den Personen des Festes (Die Startmatrix "
+                         "ist leer). Bitte führen Sie zuerst \"Startmatix\" aus.";
+    QTest::newRow("Setzen, beide fehlen")
+        << "act_Sitz" << false << false << QStringList{ermittelt, matrix, gelesen, keine};
+    QTest::newRow("Platzieren, beide fehlen")
+        << "act_mitte" << false << false << QStringList{matrix, ermittelt, gelesen, keine};
+    QTest::newRow("Schütteln, beide fehlen")
+        << "act_schutel" << false << false << QStringList{ermittelt, matrix, gelesen, keine};
+    QTest::newRow("Setzen, Matrix fehlt") << "act_Sitz" << true << false << QStringList{matrix, leer};
+    QTest::newRow("Schütteln, Personen fehlen")
+        << "act_schutel" << false << true << QStringList{ermittelt, gelesen, keine};
+  }
+  void warnungenInDerReihenfolgeDerBefehle() {
+    QFETCH(QString, aktion);
+    QFETCH(bool, personen);
+    QFETCH(bool, matrix);
+    QFETCH(QStringList, erwartet);
+    if (!personen) QFile::remove(fest->basis() + "_person.xml");
+    if (!matrix) QFile::remove(fest->basis() + "_matrix.xml");
+    Sammler s;
+    f->findChild<QAction*>(aktion)->trigger();
+    QCOMPARE(s.gesehen, erwartet);
+    QVERIFY(f->resultat.empty());
+  }
+
+  void unpassendeDatenWerdenNichtGerechnet_data() {
+    QTest::addColumn<int>("fall");
+    QTest::addColumn<QString>("warnung");
+    QTest::newRow("Matrix eines anderen Festes")
+        << 0 << "Die Startmatrix passt nicht zu den Personen des Festes (Die Startmatrix passt "
+                "nicht zu den Personendaten: 4 Zeilen, aber 5 Personen). Bitte führen Sie zuerst "
+                "\"Startmatix\" aus.";
+    QTest::newRow("eine Person")
+        << 1 << "Zum Platzieren werden mindestens zwei Personen gebraucht. Bitte erfassen Sie "
+                "weitere Gäste mit \"Personenliste...\".";
+  }
+  void unpassendeDatenWerdenNichtGerechnet() {
+    QFETCH(int, fall);
+    QFETCH(QString, warnung);
+    if (fall == 0) fest->matrix_schreiben({{1, 2, 3}, {0, 2, 3}, {0, 1, 3}, {0, 1, 2}});
+    if (fall == 1) fest->personen_schreiben({fuenf[0]});
+    for (const char* aktion : {"act_Sitz", "act_mitte", "act_schutel"}) {
+      Sammler s;
+      f->findChild<QAction*>(aktion)->trigger();
+      QCOMPARE(s.gesehen, QStringList{warnung});
+      QVERIFY(f->resultat.empty());
+      QVERIFY(!QFile::exists(fest->seite()));
+    }
+  }
+
+  void schuettelnBeginntBeimZweitenResultat() {
+    Sammler s;
+    s.dialog = [&](QDialog* d) { ok_mit_person(d, 0); };
+    f->act_Sitz->trigger();
+    const Sitzordnung zweite = f->resultat[1];
+
+    Kurze_suche kurz(20);
+    s.dialog = [](QDialog* d) {
+      auto* p = qobject_cast<Tdlg_param_schutel*>(d);
+      p->spe_resultat->setValue(3);
+      d->accept();
+    };
+    f->act_schutel->trigger();
+    QCOMPARE(f->resultat.size(), 4u);
+    // With few candidates the start order, scored as it came, is still kept.
+    QVERIFY(std::find(f->resultat.begin(), f->resultat.end(), zweite) != f->resultat.end() ||
+            f->resultat.back().back() <= zweite.back());
+    QCOMPARE(f->stab_stuhl->panel_text(0), QStringLiteral("60"));
+    QCOMPARE(f->stab_stuhl->panel_text(2), QStringLiteral("Resultat"));
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QCOMPARE(lesen(fest->seite()).count("</br></br>"), 4);
+  }
+
+  void resultatEinesGeaendertenFestesWirdNichtGeschuettelt() {
+    f->resultat = {{0, 1, 2, 5}, {2, 1, 0, 5}};  // three persons, these are five
+    Sammler s;
+    f->act_schutel->trigger();
+    QCOMPARE(s.gesehen,
+             QStringList{"Das letzte Resultat passt nicht zu den Personen des Festes. Bitte "
+                         "führen Sie zuerst \"Setzen...\" oder \"Platzieren...\" aus."});
+    QCOMPARE(f->resultat.size(), 2u);
+  }
+
+  void zweitesSchuettelnWaehrendDerSucheWirdAbgewiesen() {
+    Sammler s;
+    s.dialog = [](QDialog* d) { d->accept(); };
+    Kurze_suche kurz(200);
+    Kurze_suche::waehrenddessen = [this] { f->act_schutel->trigger(); };
+    f->act_schutel->trigger();
+    QVERIFY(s.gesehen.contains(
+        "Es wird bereits geschüttelt. Bitte warten Sie, bis die laufende Suche beendet ist."));
+    QCOMPARE(f->resultat.size(), 2u);
+  }
+
+  void schliessenWaehrendDerSucheEndetSieLeise() {
+    Sammler s;
+    s.dialog = [](QDialog* d) { d->accept(); };
+    Kurze_suche kurz(1'000'000'000);
+    Kurze_suche::waehrenddessen = [this] { QTimer::singleShot(0, f.get(), [this] { f->close(); }); };
+    f->act_schutel->trigger();
+    QVERIFY(!f->isVisible());
+    QCOMPARE(s.gesehen, QStringList{"<Parameter zum Schüteln>"});
+    QVERIFY(f->resultat.empty());
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+  }
+
+  void fehlerBeimSpeichernGibtDenCursorZurueck() {
+    QDir().mkpath(fest->seite());  // a folder where the page must go
+    Sammler s;
+    s.dialog = [](QDialog* d) { d->accept(); };
+    f->act_Sitz->trigger();
+    QCOMPARE(s.gesehen.size(), 2);
+    QVERIFY(s.gesehen[1].startsWith("Datei \"" + fest->seite() + "\" kann nicht erstellt werden."));
+    QVERIFY(s.gesehen[1].endsWith(". Es ist ein Applicationsfehler aufgetreten."));
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QCOMPARE(f->resultat.size(), 2u);  // computed before the save failed
+  }
+
+  void einzelstartHandlerLaesstResultatUndStatus() {
+    f->stab_stuhl->panel_setzen(2, QStringLiteral("vorher"));
+    Sammler s;
+    bool nichts_gewaehlt = false;
+    s.dialog = [&](QDialog* d) {
+      auto* dlg = qobject_cast<Tdlg_sitz_opt*>(d);
+      nichts_gewaehlt = dlg->cmb_person->currentIndex() == -1 && dlg->cmb_person_duo->count() == 0 &&
+                        dlg->property("hilfe_kontext").toInt() == 102;
+      ok_mit_person(d, 2);
+    };
+    f->act_duoExecute(nullptr);
+    QVERIFY(nichts_gewaehlt);
+    QVERIFY(f->resultat.empty());
+    QCOMPARE(f->stab_stuhl->panel_text(2), QStringLiteral("vorher"));
+    const auto erwartet = Mitte::platzieren(fuenf_matrix, 2, daten_von(fuenf));
+    QVERIFY(lesen(fest->seite()).contains(Tmain_stuhl::resultat_erstellen(erwartet, "Hochzeit")
+                                              .join("\r\n")
+                                              .toUtf8()));
+  }
+};
+
+int main(int argc, char** argv) {
+  plattform::browser_vorbereiten();
+  plattform::Anwendung anwendung(argc, argv);
+  anwendung.titel_setzen(QStringLiteral("Merovalquint"));
+  Test_befehle tests;
+  return QTest::qExec(&tests, argc, argv);
+}
+
+#include "test_befehle.moc"

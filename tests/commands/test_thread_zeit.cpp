@@ -1,0 +1,134 @@
+// The countdown clock: its displays, its stop, and its wait that keeps
+// serving the displays it asks the user-interface thread for.
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include "Anwendung.h"
+#include "Statusleiste.h"
+#include "Stuhl_main.h"
+#include "Thread_zeit.h"
+
+using namespace merovalquint;
+
+namespace {
+
+// Records every text panel 0 shows, polling faster than the clock ticks.
+class Panel_protokoll {
+ public:
+  explicit Panel_protokoll(Tmain_stuhl& f) : f_(f) {
+    QObject::connect(&takt_, &QTimer::timeout, [this] { ansehen(); });
+    takt_.start(20);
+  }
+  QStringList werte() {
+    ansehen();
+    return werte_;
+  }
+
+ private:
+  void ansehen() {
+    const QString jetzt = f_.stab_stuhl->panel_text(0);
+    if (werte_.isEmpty() || werte_.back() != jetzt) werte_ << jetzt;
+  }
+  Tmain_stuhl& f_;
+  QTimer takt_;
+  QStringList werte_;
+};
+
+void bedienen(int ms) {
+  QElapsedTimer uhr;
+  uhr.start();
+  while (uhr.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+}  // namespace
+
+class Test_thread_zeit : public QObject {
+  Q_OBJECT
+  QTemporaryDir konfig;
+  std::unique_ptr<Tmain_stuhl> fenster;
+
+ private slots:
+  void initTestCase() {
+    qputenv("XDG_CONFIG_HOME", konfig.path().toUtf8());
+    fenster = std::make_unique<Tmain_stuhl>();
+  }
+  void init() { fenster->stab_stuhl->panel_setzen(0, QStringLiteral("start")); }
+  void cleanupTestCase() { fenster.reset(); }
+
+  void zaehltOhneStopBisEins() {
+    Panel_protokoll protokoll(*fenster);
+    TZeit uhr(false, 3);
+    uhr.warten_und_bedienen();
+    QCOMPARE(protokoll.werte(), (QStringList{"start", "3", "2", "1"}));
+    uhr.Terminate();  // after the end: returns at once
+    uhr.warten_und_bedienen();
+  }
+
+  void zaehlerNullOderWenigerZeigtEinmal_data() {
+    QTest::addColumn<int>("anfang");
+    QTest::newRow("null") << 0;
+    QTest::newRow("negativ") << -2;
+  }
+  void zaehlerNullOderWenigerZeigtEinmal() {
+    QFETCH(int, anfang);
+    Panel_protokoll protokoll(*fenster);
+    TZeit uhr(false, anfang);
+    uhr.warten_und_bedienen();
+    QCOMPARE(protokoll.werte(), (QStringList{"start", QString::number(anfang)}));
+  }
+
+  void stopInDerPauseEndetSofort() {
+    Panel_protokoll protokoll(*fenster);
+    TZeit uhr(false, 60);
+    bedienen(300);
+    QElapsedTimer dauer;
+    dauer.start();
+    uhr.Terminate();
+    uhr.warten_und_bedienen();
+    QVERIFY(dauer.elapsed() < TZeit::pause_ms);
+    QVERIFY(uhr.isFinished());
+    QCOMPARE(protokoll.werte(), QStringList{"start"});
+  }
+
+  // The clock waits in a display while the user-interface thread is busy;
+  // the stop comes then: that display writes nothing and the wait ends.
+  void stopWaehrendEineAnzeigeWartet() {
+    Panel_protokoll protokoll(*fenster);
+    TZeit uhr(false, 60);
+    QThread::msleep(TZeit::pause_ms + 300);
+    uhr.Terminate();
+    uhr.warten_und_bedienen();
+    QVERIFY(uhr.isFinished());
+    QCOMPARE(protokoll.werte(), QStringList{"start"});
+  }
+
+  void beschaeftigteOberflaecheUeberspringtNichts() {
+    Panel_protokoll protokoll(*fenster);
+    TZeit uhr(false, 4);
+    QThread::msleep(2500);  // no messages served: the count stands still
+    QCOMPARE(protokoll.werte(), QStringList{"start"});
+    uhr.warten_und_bedienen();
+    QCOMPARE(protokoll.werte(), (QStringList{"start", "4", "3", "2", "1"}));
+  }
+
+  void angehaltenErzeugtLaeuftErstNachDemStart() {
+    TZeit uhr(true, 1);
+    QVERIFY(!uhr.isRunning());
+    uhr.warten_und_bedienen();  // never started: nothing to wait for
+    uhr.fortsetzen();
+    uhr.warten_und_bedienen();
+    QCOMPARE(fenster->stab_stuhl->panel_text(0), QStringLiteral("1"));
+  }
+};
+
+int main(int argc, char** argv) {
+  plattform::Anwendung anwendung(argc, argv);
+  anwendung.titel_setzen(QStringLiteral("Merovalquint"));
+  Test_thread_zeit tests;
+  return QTest::qExec(&tests, argc, argv);
+}
+
+#include "test_thread_zeit.moc"

@@ -1,0 +1,547 @@
+// The drawing editor on the real main window: tools, the drag with its
+// rubber band, what ends up in `zeichnung` and on the bitmap, the sheet
+// change, and the commands that save and load the drawing with their
+// error boxes.
+#include <QAction>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <limits>
+#include <memory>
+
+#include "Anwendung.h"
+#include "Modal.h"
+#include "Ribbon.h"
+#include "Statusleiste.h"
+#include "Stuhl_main.h"
+#include "Zeichenflaeche.h"
+#include "Zeichnung_datei.h"
+
+using namespace merovalquint;
+using test::Gelesene_box;
+using test::Modal;
+
+namespace {
+
+constexpr QRgb schwarz = 0xFF000000;
+constexpr QRgb weiss = 0xFFFFFFFF;
+
+// Each test gets its own user configuration, so the registry starts empty.
+struct Eigene_konfiguration {
+  QTemporaryDir ordner;
+  Eigene_konfiguration() { qputenv("XDG_CONFIG_HOME", ordner.path().toUtf8()); }
+};
+
+// The window on screen with the "Graf" sheet in front.
+struct Fenster {
+  Eigene_konfiguration konfig;
+  Tmain_stuhl f;
+  Fenster() {
+    f.show();
+    f.tab_merovalquint->setCurrentIndex(1);
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+  }
+  Zeichenflaeche* bild() const { return f.img_graf; }
+  QRgb pixel(int x, int y) const { return bild()->bitmap().pixel(x, y); }
+};
+
+void druecken(Fenster& w, Qt::MouseButton taste, QPoint p) {
+  QTest::mousePress(w.bild(), taste, {}, p);
+}
+// A move with whatever buttons are held from the presses before.
+void ziehen(Fenster& w, QPoint p) { QTest::mouseMove(w.bild(), p); }
+void loslassen(Fenster& w, Qt::MouseButton taste, QPoint p) {
+  QTest::mouseRelease(w.bild(), taste, {}, p);
+}
+
+// A move with no button held: the pointer passing over the image.
+void schweben(Fenster& w, QPoint p) {
+  QMouseEvent bewegung(QEvent::MouseMove, p, w.bild()->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+  QApplication::sendEvent(w.bild(), &bewegung);
+}
+
+void linke_ziehen(Fenster& w, QPoint von, std::initializer_list<QPoint> ueber, QPoint bis) {
+  druecken(w, Qt::LeftButton, von);
+  for (QPoint p : ueber) ziehen(w, p);
+  loslassen(w, Qt::LeftButton, bis);
+}
+
+Zeichnungselement figur_aus(std::int32_t figur, std::int32_t sx, std::int32_t sy, std::int32_t ex,
+                            std::int32_t ey, std::int32_t dick) {
+  Zeichnungselement e;
+  e.figur = figur;
+  e.startx = sx;
+  e.starty = sy;
+  e.endx = ex;
+  e.endy = ey;
+  e.ebene = 1;
+  e.dick = dick;
+  return e;
+}
+
+int schwarze_in_spalte(const QImage& bild, int x, int von_y, int bis_y) {
+  int anzahl = 0;
+  for (int y = von_y; y <= bis_y; ++y) anzahl += bild.pixel(x, y) == schwarz ? 1 : 0;
+  return anzahl;
+}
+
+bool alles_weiss(const QImage& bild) {
+  for (int y = 0; y < bild.height(); ++y)
+    for (int x = 0; x < bild.width(); ++x)
+      if (bild.pixel(x, y) != weiss) return false;
+  return true;
+}
+
+void datei_schreiben(const QString& pfad, const QByteArray& inhalt) {
+  QFile datei(pfad);
+  QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  datei.write(inhalt);
+}
+
+QByteArray figur_xml(int figur, int sx, int sy, int ex, int ey, const QByteArray& dick = "1") {
+  return QStringLiteral(
+             "<element Figur=\"%1\"><startx>%2</startx><starty>%3</starty><endx>%4</endx>"
+             "<endy>%5</endy><ebene>1</ebene><dick>%6</dick><nummer>0</nummer><name/></element>")
+      .arg(figur)
+      .arg(sx)
+      .arg(sy)
+      .arg(ex)
+      .arg(ey)
+      .arg(QString::fromUtf8(dick))
+      .toUtf8();
+}
+
+QByteArray zeichnung_xml(const QByteArray& kinder) {
+  return "<Zeichnung>" + kinder + "</Zeichnung>";
+}
+
+// Answers the project dialog with `pfad`.
+void projekt_waehlen(const QString& pfad) {
+  Modal::beim_naechsten([pfad](QWidget* fenster) {
+    auto* dialog = qobject_cast<QFileDialog*>(fenster);
+    QVERIFY(dialog);
+    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(pfad);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+}
+
+}  // namespace
+
+class Test_zeichnung_editor : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void werkzeuge_data() {
+    QTest::addColumn<QString>("aktion");
+    QTest::addColumn<int>("art");
+    QTest::newRow("Linie") << "act_linie" << 0;
+    QTest::newRow("Kreis") << "act_kreis" << 2;
+    QTest::newRow("Rechteck") << "act_rechteck" << 1;
+  }
+
+  void werkzeuge() {
+    QFETCH(QString, aktion);
+    QFETCH(int, art);
+    Fenster w;
+    w.f.aktionen_freigeben();
+    w.f.act_kreis->trigger();  // something else first
+    w.f.findChild<QAction*>(aktion)->trigger();
+    QCOMPARE(w.f.figur_art, art);
+    for (QAction* a : {w.f.act_rechteck, w.f.act_kreis, w.f.act_linie}) {
+      QCOMPARE(a->isChecked(), a->objectName() == aktion);
+    }
+  }
+
+  void zeichnenOhneProjektMitRechteckUndDickeEins() {
+    Fenster w;
+    QVERIFY(!w.f.act_rechteck->isEnabled());
+    QCOMPARE(w.f.figur_art, 1);
+    QVERIFY(!w.bild()->hat_bitmap());
+    linke_ziehen(w, {20, 30}, {{60, 50}, {100, 80}}, {100, 80});
+    QCOMPARE(w.f.zeichnung.size(), std::size_t{1});
+    QCOMPARE(w.f.zeichnung.front(), figur_aus(1, 20, 30, 100, 80, 1));
+    // Created at the first drawing, with the image's size then.
+    QCOMPARE(w.bild()->bitmap().size(), w.bild()->size());
+    QCOMPARE(w.pixel(20, 30), schwarz);
+    QCOMPARE(w.pixel(100, 55), schwarz);
+    QCOMPARE(w.pixel(60, 55), weiss);
+  }
+
+  void vorschauWirdWeissUebermalt() {
+    Fenster w;
+    // Out far, then back: the far preview must be gone.
+    linke_ziehen(w, {20, 30}, {{150, 120}, {60, 50}}, {60, 50});
+    QCOMPARE(w.pixel(150, 100), weiss);
+    QCOMPARE(w.pixel(100, 120), weiss);
+    QCOMPARE(w.pixel(60, 40), schwarz);
+    QCOMPARE(w.f.zeichnung.size(), std::size_t{1});
+  }
+
+  void vorschauZeichnetMitDerDickeDesDrehfelds() {
+    Fenster w;
+    w.f.act_linie->setEnabled(true);
+    w.f.act_linie->trigger();
+    w.f.ribs_dicke->setValue(5);
+    druecken(w, Qt::LeftButton, {20, 100});
+    ziehen(w, {200, 100});
+    // Before the release: the preview alone, five pixels wide.
+    QCOMPARE(schwarze_in_spalte(w.bild()->bitmap(), 100, 80, 120), 5);
+    loslassen(w, Qt::LeftButton, {200, 100});
+    QCOMPARE(w.f.zeichnung.front().dick, 5);
+    QCOMPARE(schwarze_in_spalte(w.bild()->bitmap(), 100, 80, 120), 5);
+    QCOMPARE(w.bild()->stift_breite(), 5);
+  }
+
+  void dickeOhneZahlImDrehfeldIstEins() {
+    Fenster w;
+    w.f.ribs_dicke->setValue(6);
+    w.f.ribs_dicke->findChild<QLineEdit*>()->setText(QString());
+    linke_ziehen(w, {10, 10}, {{40, 40}}, {40, 40});
+    QCOMPARE(w.f.zeichnung.front().dick, 1);
+  }
+
+  void bewegungOhneTasteSpeichertNurDenEndpunkt() {
+    Fenster w;
+    schweben(w, {40, 45});
+    QCOMPARE(w.f.end_x, 40);
+    QCOMPARE(w.f.end_y, 45);
+    QVERIFY(!w.bild()->hat_bitmap());
+    QVERIFY(w.f.zeichnung.empty());
+  }
+
+  void klickOhneBewegung_data() {
+    QTest::addColumn<int>("art");
+    QTest::addColumn<QPoint>("zuletzt_bewegt");
+    QTest::addColumn<QPoint>("klick");
+    QTest::newRow("an derselben Stelle") << 1 << QPoint(40, 40) << QPoint(40, 40);
+    // Normally the pointer moved to the press point first; if not, the
+    // figure ends where it was last seen.
+    QTest::newRow("Linie von woanders") << 0 << QPoint(70, 70) << QPoint(10, 10);
+  }
+
+  void klickOhneBewegung() {
+    QFETCH(int, art);
+    QFETCH(QPoint, zuletzt_bewegt);
+    QFETCH(QPoint, klick);
+    Fenster w;
+    w.f.figur_art = art;
+    schweben(w, zuletzt_bewegt);
+    druecken(w, Qt::LeftButton, klick);
+    loslassen(w, Qt::LeftButton, klick);
+    QCOMPARE(w.f.zeichnung.size(), std::size_t{1});
+    QCOMPARE(w.f.zeichnung.front(),
+             figur_aus(art, klick.x(), klick.y(), zuletzt_bewegt.x(), zuletzt_bewegt.y(), 1));
+    const QPoint mitte = (klick + zuletzt_bewegt) / 2;
+    if (mitte != klick) QCOMPARE(w.pixel(mitte.x(), mitte.y()), schwarz);
+  }
+
+  void jedeTasteFuegtBeimLoslassenEineFigurAn_data() {
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<bool>("vorschau");
+    QTest::newRow("links") << int(Qt::LeftButton) << true;
+    QTest::newRow("rechts") << int(Qt::RightButton) << false;
+    QTest::newRow("Mitte") << int(Qt::MiddleButton) << false;
+  }
+
+  void jedeTasteFuegtBeimLoslassenEineFigurAn() {
+    QFETCH(int, taste);
+    QFETCH(bool, vorschau);
+    const auto t = static_cast<Qt::MouseButton>(taste);
+    Fenster w;
+    druecken(w, t, {30, 30});
+    ziehen(w, {90, 70});
+    QCOMPARE(w.bild()->hat_bitmap(), vorschau);
+    loslassen(w, t, {90, 70});
+    QCOMPARE(w.f.zeichnung.size(), std::size_t{1});
+    QCOMPARE(w.f.zeichnung.front(), figur_aus(1, 30, 30, 90, 70, 1));
+    QCOMPARE(w.pixel(90, 50), schwarz);
+
+    // A release without a press before it adds one all the same.
+    loslassen(w, t, {90, 70});
+    QCOMPARE(w.f.zeichnung.size(), std::size_t{2});
+  }
+
+  void linieEndetAmGespeichertenPunktRechteckAmLoslassPunkt_data() {
+    QTest::addColumn<int>("art");
+    QTest::addColumn<QRgb>("bei_70_70");  // on the line to the release point only
+    QTest::addColumn<QRgb>("bei_90_60");  // on the rectangle to the release point only
+    QTest::newRow("Linie") << 0 << weiss << weiss;
+    QTest::newRow("Rechteck") << 1 << weiss << schwarz;
+  }
+
+  void linieEndetAmGespeichertenPunktRechteckAmLoslassPunkt() {
+    QFETCH(int, art);
+    QFETCH(QRgb, bei_70_70);
+    QFETCH(QRgb, bei_90_60);
+    Fenster w;
+    w.f.figur_art = art;
+    druecken(w, Qt::LeftButton, {30, 30});
+    ziehen(w, {50, 50});
+    loslassen(w, Qt::LeftButton, {90, 90});  // no move to it before
+    QCOMPARE(w.f.zeichnung.front(), figur_aus(art, 30, 30, 50, 50, 1));
+    QCOMPARE(w.pixel(70, 70), bei_70_70);
+    QCOMPARE(w.pixel(90, 60), bei_90_60);
+    QCOMPARE(w.pixel(50, 40), art == 0 ? weiss : schwarz);
+  }
+
+  void ellipseLiegtImRechteck() {
+    Fenster w;
+    w.f.figur_art = 2;
+    linke_ziehen(w, {100, 100}, {{200, 160}}, {200, 160});
+    QCOMPARE(w.pixel(150, 100), schwarz);  // top of the ellipse
+    QCOMPARE(w.pixel(100, 130), schwarz);  // its left end
+    QCOMPARE(w.pixel(101, 101), weiss);    // the rectangle's corner stays free
+  }
+
+  void spaeteresRechteckDecktMitWeisserFuellung() {
+    Fenster w;
+    w.f.figur_art = 0;
+    linke_ziehen(w, {10, 60}, {{300, 60}}, {300, 60});
+    QCOMPARE(w.pixel(150, 60), schwarz);
+    w.f.figur_art = 1;
+    // Dragged up and to the left: the end point is stored as it came.
+    linke_ziehen(w, {200, 100}, {{100, 20}}, {100, 20});
+    QCOMPARE(w.f.zeichnung.back(), figur_aus(1, 200, 100, 100, 20, 1));
+    QCOMPARE(w.pixel(150, 60), weiss);
+    QCOMPARE(w.pixel(50, 60), schwarz);
+    QCOMPARE(w.pixel(250, 60), schwarz);
+  }
+
+  void ziehenUeberDenRandHinaus() {
+    Fenster w;
+    druecken(w, Qt::LeftButton, {10, 10});
+    ziehen(w, {-30, -40});
+    loslassen(w, Qt::LeftButton, {-30, -40});
+    QCOMPARE(w.f.zeichnung.front(), figur_aus(1, 10, 10, -30, -40, 1));
+    QCOMPARE(w.pixel(10, 5), schwarz);
+    QCOMPARE(w.pixel(5, 10), schwarz);
+    QCOMPARE(w.pixel(5, 5), weiss);
+  }
+
+  void bitmapBehaeltSeineGroesse() {
+    Fenster w;
+    w.f.resize(600, 500);
+    QTest::qWait(20);
+    linke_ziehen(w, {10, 10}, {{20, 20}}, {20, 20});
+    const QSize zuerst = w.bild()->bitmap().size();
+    w.f.resize(1000, 900);
+    QTest::qWait(20);
+    QVERIFY(w.bild()->width() > zuerst.width());
+    linke_ziehen(w, {10, 10}, {{zuerst.width() + 50, 30}}, {zuerst.width() + 50, 30});
+    QCOMPARE(w.bild()->bitmap().size(), zuerst);
+    QCOMPARE(w.pixel(zuerst.width() - 1, 10), schwarz);
+  }
+
+  void blattwechselZeigtDieZeichenwerkzeuge() {
+    Fenster w;
+    w.f.tab_merovalquint->setCurrentIndex(0);
+    w.f.rib_merovalquint->aktive_seite_setzen(w.f.rib_projekt);
+    w.f.tab_merovalquint->setCurrentIndex(1);
+    QCOMPARE(w.f.rib_merovalquint->aktive_seite(), w.f.rib_hilfe);
+    w.f.rib_merovalquint->aktive_seite_setzen(w.f.rib_bearbeiten);
+    w.f.tab_merovalquint->setCurrentIndex(0);
+    QCOMPARE(w.f.rib_merovalquint->aktive_seite(), w.f.rib_bearbeiten);
+  }
+
+  // ---- commands ----------------------------------------------------------------
+
+  void ohneProjektImArbeitsverzeichnis() {
+    Fenster w;
+    QTemporaryDir ordner;
+    const QString vorher = QDir::currentPath();
+    QDir::setCurrent(ordner.path());
+    w.f.act_loadimage->trigger();  // no file yet: nothing happens
+    QVERIFY(w.f.zeichnung.empty());
+    linke_ziehen(w, {10, 10}, {{40, 30}}, {40, 30});
+    w.f.act_savepicture->trigger();
+    const bool geschrieben = QFile::exists(ordner.filePath(QStringLiteral("_zeichnung.xml")));
+    w.f.act_loadimage->trigger();
+    w.f.act_loadimage->trigger();
+    QDir::setCurrent(vorher);
+    QVERIFY(geschrieben);
+    QCOMPARE(w.f.zeichnung.size(), std::size_t{3});
+    QCOMPARE(w.f.zeichnung[2], w.f.zeichnung[0]);
+  }
+
+  void festSpeichernMitLeererZeichnung() {
+    Fenster w;
+    QTemporaryDir ordner;
+    w.f.projekt_setzen(ordner.filePath(QStringLiteral("Sommer.pro")));
+    const QString datei = ordner.filePath(QStringLiteral("Sommer_zeichnung.xml"));
+    datei_schreiben(datei, zeichnung_xml(figur_xml(1, 1, 2, 3, 4)));
+    w.f.aktionen_freigeben();
+    w.f.act_save->trigger();
+    std::vector<Zeichnungselement> gelesen;
+    zeichnung_anhaengen(QFile::encodeName(datei).toStdString(), gelesen);
+    QVERIFY(gelesen.empty());
+  }
+
+  void fehlerboxen_data() {
+    QTest::addColumn<QString>("aktion");
+    QTest::addColumn<QByteArray>(
+        "datei");                          // the drawing file's content; empty: a folder is missing
+    QTest::addColumn<QString>("meldung");  // %1: the drawing file's name
+    QTest::addColumn<int>("angehaengt");
+    QTest::newRow("Speichern Zeichnung")
+        << "act_savepicture" << QByteArray()
+        << "Die Datei \"%1\" konnte nicht gespeichert werden. Zeichnung wurde nicht gespeichert."
+        << 0;
+    QTest::newRow("Fest speichern")
+        << "act_save" << QByteArray()
+        << "Die Datei \"%1\" konnte nicht gespeichert werden. Es ist ein Applicationsfehler "
+           "aufgetreten."
+        << 0;
+    QTest::newRow("Laden Zeichnung, dritte Figur mit abc")
+        << "act_loadimage"
+        << zeichnung_xml(figur_xml(1, 10, 10, 50, 50) + figur_xml(0, 10, 80, 90, 80) +
+                         figur_xml(1, 1, 1, 2, 2, "abc"))
+        << "'abc' ist kein gültiger Integerwert. Zeichnung wurde nicht geladen." << 2;
+    QTest::newRow("Laden Zeichnung, Figur fehlt")
+        << "act_loadimage" << zeichnung_xml(figur_xml(1, 10, 10, 50, 50) + "<element/>")
+        << "Variante des Typs (Null) konnte nicht in Typ (OleStr) konvertiert werden. Zeichnung "
+           "wurde nicht geladen."
+        << 1;
+    QTest::newRow("Laden Zeichnung, Zahl nicht dezimal")
+        << "act_loadimage"
+        << zeichnung_xml(figur_xml(1, 10, 10, 50, 50).replace("<nummer>0<", "<nummer>0,5<"))
+        << "'0,5' ist kein gültiger Integerwert. Zeichnung wurde nicht geladen." << 0;
+  }
+
+  void fehlerboxen() {
+    QFETCH(QString, aktion);
+    QFETCH(QByteArray, datei);
+    QFETCH(QString, meldung);
+    QFETCH(int, angehaengt);
+    Fenster w;
+    QTemporaryDir ordner;
+    const QString projekt = datei.isEmpty() ? ordner.filePath(QStringLiteral("fehlt/Fest.pro"))
+                                            : ordner.filePath(QStringLiteral("Fest.pro"));
+    w.f.projekt_setzen(projekt);
+    const QString zeichnungsdatei = w.f.projekt_basis() + QStringLiteral("_zeichnung.xml");
+    if (!datei.isEmpty()) datei_schreiben(zeichnungsdatei, datei);
+    w.f.aktionen_freigeben();
+
+    auto box = std::make_shared<Gelesene_box>();
+    QPointer<QTimer> waechter = Modal::box_beantworten(box);
+    w.f.findChild<QAction*>(aktion)->trigger();
+    delete waechter;
+    QCOMPARE(box->titel, QStringLiteral("Fehler"));
+    QCOMPARE(box->text,
+             meldung.contains(QStringLiteral("%1")) ? meldung.arg(zeichnungsdatei) : meldung);
+    QCOMPARE(box->knoepfe, QStringList{"OK"});
+    QCOMPARE(box->symbol, QMessageBox::Critical);
+    QCOMPARE(w.f.zeichnung.size(), std::size_t(angehaengt));
+    // Appended, but painted only at the next repaint.
+    QVERIFY(!w.bild()->hat_bitmap() || alles_weiss(w.bild()->bitmap()));
+  }
+
+  void festOeffnenHaengtDieZeichnungDesProjektsAn() {
+    Fenster w;
+    QTemporaryDir ordner;
+    linke_ziehen(w, {300, 300}, {{320, 320}}, {320, 320});
+    datei_schreiben(
+        ordner.filePath(QStringLiteral("Fest_zeichnung.xml")),
+        zeichnung_xml(figur_xml(1, 10, 10, 50, 50) + figur_xml(0, 10, 80, 90, 80, "3")));
+    w.f.tab_merovalquint->setCurrentIndex(0);
+    projekt_waehlen(ordner.filePath(QStringLiteral("Fest.pro")));
+    w.f.act_open->trigger();
+    QCOMPARE(w.f.zeichnung.size(), std::size_t{3});
+    QCOMPARE(w.f.zeichnung[0], figur_aus(1, 300, 300, 320, 320, 1));
+    QCOMPARE(w.f.zeichnung[2], figur_aus(0, 10, 80, 90, 80, 3));
+    QCOMPARE(w.pixel(10, 30), schwarz);
+    QCOMPARE(schwarze_in_spalte(w.bild()->bitmap(), 50, 70, 90), 3);
+    QCOMPARE(w.pixel(310, 300), schwarz);
+    QCOMPARE(w.f.stab_stuhl->panel_text(3),
+             QStringLiteral("XML ") + ordner.filePath(QStringLiteral("Fest.pro")));
+  }
+
+  void festOeffnenMitKaputterZeichnung() {
+    Fenster w;
+    QTemporaryDir ordner;
+    w.f.stab_stuhl->panel_setzen(3, QStringLiteral("vorher"));
+    datei_schreiben(ordner.filePath(QStringLiteral("Fest_zeichnung.xml")),
+                    zeichnung_xml(figur_xml(1, 10, 10, 50, 50) + figur_xml(1, 1, 1, 1, 1, "")));
+    auto box = std::make_shared<Gelesene_box>();
+    const QString projekt = ordner.filePath(QStringLiteral("Fest.pro"));
+    Modal::beim_naechsten([box, projekt](QWidget* fenster) {
+      auto* dialog = qobject_cast<QFileDialog*>(fenster);
+      QVERIFY(dialog);
+      dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(projekt);
+      Modal::box_beantworten(box);  // the error box comes once the dialog is gone
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    w.f.act_open->trigger();
+    QCOMPARE(box->text,
+             QStringLiteral(
+                 "'' ist kein gültiger Integerwert. Es ist ein Applicationsfehler aufgetreten."));
+    QCOMPARE(w.f.projekt_datei, projekt);
+    QVERIFY(w.f.act_linie->isEnabled());
+    QCOMPARE(w.f.stab_stuhl->panel_text(3), QStringLiteral("vorher"));
+    QCOMPARE(w.f.zeichnung.size(), std::size_t{1});
+  }
+
+  // A file from someone else may hold any integer: painting cuts off what
+  // lies outside and must neither hang nor crash.
+  void extremeWerteWerdenGezeichnet() {
+    Fenster w;
+    QTemporaryDir ordner;
+    w.f.projekt_setzen(ordner.filePath(QStringLiteral("Fest.pro")));
+    const int min = std::numeric_limits<std::int32_t>::min();
+    const int max = std::numeric_limits<std::int32_t>::max();
+    QByteArray kinder;
+    for (int art : {0, 1, 2, 5}) {
+      kinder += figur_xml(art, min, min, max, max, "1");
+      kinder += figur_xml(art, max, min, min, max, QByteArray::number(max));
+      kinder += figur_xml(art, -5, 10, max, 10, "100000");
+      kinder += figur_xml(art, 10, 10, 20, 20, "-3");
+    }
+    datei_schreiben(ordner.filePath(QStringLiteral("Fest_zeichnung.xml")), zeichnung_xml(kinder));
+    QElapsedTimer uhr;
+    uhr.start();
+    w.f.act_loadimage->trigger();
+    QVERIFY2(uhr.elapsed() < 20000, qPrintable(QString::number(uhr.elapsed())));
+    QCOMPARE(w.f.zeichnung.size(), std::size_t{16});
+    // A negative width leaves the pen as the figure before left it, so the
+    // last small rectangle has an outline wide enough to cover everything.
+    QCOMPARE(w.bild()->stift_breite(), 100000);
+    QCOMPARE(w.pixel(400, 300), schwarz);
+    QCOMPARE(w.pixel(15, 15), schwarz);
+  }
+
+  void bitmapEinesNieGezeigtenBlattsHatDieGroesseDerSeite() {
+    Eigene_konfiguration konfig;
+    QTemporaryDir ordner;
+    Tmain_stuhl f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.projekt_setzen(ordner.filePath(QStringLiteral("Fest.pro")));
+    datei_schreiben(ordner.filePath(QStringLiteral("Fest_zeichnung.xml")),
+                    zeichnung_xml(figur_xml(1, 10, 10, 500, 400)));
+    f.act_loadimage->trigger();
+    QCOMPARE(f.img_graf->bitmap().size(), f.tabs_res->size());
+    f.tab_merovalquint->setCurrentIndex(1);
+    QTest::qWait(20);
+    QCOMPARE(f.img_graf->size(), f.img_graf->bitmap().size());
+    QCOMPARE(f.img_graf->bitmap().pixel(500, 200), schwarz);
+  }
+};
+
+int main(int argc, char** argv) {
+  // Names and file names go through the locale's 8-bit encoding; fix it.
+  qputenv("LC_ALL", "C.UTF-8");
+  plattform::Anwendung anwendung(argc, argv);
+  anwendung.titel_setzen(QStringLiteral("Merovalquint"));
+  Test_zeichnung_editor tests;
+  return QTest::qExec(&tests, argc, argv);
+}
+
+#include "test_zeichnung_editor.moc"

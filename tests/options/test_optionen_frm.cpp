@@ -1,0 +1,627 @@
+// The options window: its controls, tab order and help contexts; when the
+// closing writes the options file and when not; the error boxes of the
+// reader and the writer; the two openers of the main window, and that the
+// user interface never reaches them. Real windows, driven by the test.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "Anwendung.h"
+#include "Beschriftete_eingabe.h"
+#include "Modal.h"
+#include "Optionen_frm.h"
+#include "Optionsdatei.h"
+#include "Radiogruppe.h"
+#include "Ribbon.h"
+#include "Stuhl_main.h"
+
+using namespace merovalquint;
+using test::Gelesene_box;
+using test::Modal;
+
+namespace {
+
+const QString lesefehler_satz = QStringLiteral(". Die Optionen können nicht gelesen werden.");
+const QString schreibfehler_satz = QStringLiteral(". Die Optionen können nich abgelegt werden.");
+
+// Each test gets its own user configuration, so the main window's
+// registry store starts empty.
+struct Eigene_konfiguration {
+  QTemporaryDir ordner;
+  Eigene_konfiguration() { qputenv("XDG_CONFIG_HOME", ordner.path().toUtf8()); }
+};
+
+// Runs in another folder as long as it lives.
+struct Arbeitsordner {
+  QString vorher = QDir::currentPath();
+  explicit Arbeitsordner(const QString& ordner) { QDir::setCurrent(ordner); }
+  ~Arbeitsordner() { QDir::setCurrent(vorher); }
+};
+
+Optionstexte gezaehlt(const QString& vorsilbe) {
+  Optionstexte t;
+  for (std::size_t i = 0; i < t.size(); ++i) t[i] = vorsilbe + QString::number(i);
+  return t;
+}
+
+Optionstexte texte_von(const Tfrm_optionen& f) {
+  Optionstexte t;
+  const auto felder = f.eingaben();
+  for (std::size_t i = 0; i < t.size(); ++i) t[i] = felder[i]->text();
+  return t;
+}
+
+void eintragen(Tfrm_optionen& f, const Optionstexte& t) {
+  const auto felder = f.eingaben();
+  for (std::size_t i = 0; i < t.size(); ++i) felder[i]->setText(t[i]);
+}
+
+QByteArray inhalt(const QString& pfad) {
+  QFile f(pfad);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+}
+
+void schreiben_roh(const QString& pfad, const QByteArray& bytes) {
+  QFile f(pfad);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+// Types `text` key by key, also characters beyond ASCII.
+void tippen(QWidget* w, const QString& text) {
+  for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), {});
+}
+
+// What happened while an options window was open.
+struct Ablauf {
+  bool gezeigt = false;
+  int ergebnis = -1;
+  // The message box that came up while the window closed, if any.
+  Gelesene_box beim_schliessen;
+};
+
+// Arms for the next options window that becomes the modal window: hands
+// it to `bedienen`, which must close it, and reads and answers a message
+// box that comes up meanwhile. Other modal windows are left alone.
+QPointer<QTimer> beim_optionsfenster(std::shared_ptr<Ablauf> ablauf,
+                                     std::function<void(Tfrm_optionen&)> bedienen) {
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, ablauf, bedienen = std::move(bedienen)] {
+    auto* f = qobject_cast<Tfrm_optionen*>(QApplication::activeModalWidget());
+    if (!f || !f->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    ablauf->gezeigt = true;
+    QObject::connect(f, &QDialog::finished, [ablauf](int e) { ablauf->ergebnis = e; });
+    auto box = std::make_shared<Gelesene_box>();
+    QPointer<QTimer> box_waechter = Modal::box_beantworten(box);
+    bedienen(*f);
+    delete box_waechter;
+    ablauf->beim_schliessen = *box;
+  });
+  timer->start();
+  return timer;
+}
+
+// Shows `f` modally and lets `bedienen` work it.
+std::shared_ptr<Ablauf> zeigen(Tfrm_optionen& f, std::function<void(Tfrm_optionen&)> bedienen) {
+  auto ablauf = std::make_shared<Ablauf>();
+  QPointer<QTimer> waechter = beim_optionsfenster(ablauf, std::move(bedienen));
+  f.exec();
+  delete waechter;
+  return ablauf;
+}
+
+// Runs an opener of the main window and lets `bedienen` work the window.
+std::shared_ptr<Ablauf> oeffnen(const std::function<void()>& opener,
+                                std::function<void(Tfrm_optionen&)> bedienen) {
+  auto ablauf = std::make_shared<Ablauf>();
+  QPointer<QTimer> waechter = beim_optionsfenster(ablauf, std::move(bedienen));
+  opener();
+  delete waechter;
+  return ablauf;
+}
+
+// The nearest help context from a control outward, as F1 finds it.
+int hilfe_bei(QWidget* w) {
+  for (; w; w = w->parentWidget()) {
+    const int kontext = w->property("hilfe_kontext").toInt();
+    if (kontext != 0) return kontext;
+  }
+  return 0;
+}
+
+QString fokus_name(const Tfrm_optionen& f) {
+  QWidget* w = QApplication::focusWidget();
+  if (w == f.tab_optionen->tabBar()) return QStringLiteral("tab_optionen");
+  return w ? w->objectName() : QStringLiteral("<keiner>");
+}
+
+// A point inside the radio group that lies on none of its items.
+QPoint neben_den_eintraegen(const Radiogruppe& g) {
+  const QPoint p(g.width() - 4, g.height() - 4);
+  for (int i = 0; i < g.anzahl(); ++i) {
+    if (g.eintrag(i)->geometry().contains(p)) return {};
+  }
+  return p;
+}
+
+}  // namespace
+
+class Test_optionen_frm : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void aufbau_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("bereich");
+    QTest::newRow("tab_optionen") << "tab_optionen" << QRect(8, 8, 554, 289);
+    QTest::newRow("btn_ok") << "btn_ok" << QRect(8, 319, 82, 25);
+    QTest::newRow("btn_cancel") << "btn_cancel" << QRect(97, 319, 82, 25);
+    QTest::newRow("btn_help") << "btn_help" << QRect(185, 319, 82, 25);
+    const QStringList namen = {"edt_eins", "edt_zwei", "edt_drei",
+                               "edt_vier", "edt_fuenf", "edt_sechs"};
+    for (int i = 0; i < 6; ++i) {
+      const int oben = 24 + 40 * i;
+      QTest::newRow(qPrintable(namen[i])) << namen[i] << QRect(3, oben, 200, 21);
+      const QString wert = QStringLiteral("edt_w%1").arg(i + 1);
+      QTest::newRow(qPrintable(wert)) << wert << QRect(208, oben, 60, 21);
+    }
+    QTest::newRow("radg_speicher") << "radg_speicher" << QRect(3, 3, 142, 70);
+    QTest::newRow("lbl_text_1") << "lbl_text_1" << QRect(151, 36, 274, 49);
+  }
+
+  void aufbau() {
+    QFETCH(QString, name);
+    QFETCH(QRect, bereich);
+    Tfrm_optionen f;
+    auto* w = f.findChild<QWidget*>(name);
+    QVERIFY(w);
+    QCOMPARE(w->geometry(), bereich);
+  }
+
+  void beschriftungen() {
+    Tfrm_optionen f;
+    QCOMPARE(f.objectName(), QStringLiteral("frm_optionen"));
+    QCOMPARE(f.windowTitle(), QStringLiteral("Optionen"));
+    QCOMPARE(f.size(), QSize(570, 355));
+    QCOMPARE(f.font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(f.font().pointSize(), 8);
+
+    QCOMPARE(f.btn_ok->text(), QStringLiteral("OK"));
+    QVERIFY(f.btn_ok->isDefault());
+    QCOMPARE(f.btn_cancel->text(), QStringLiteral("Abbrechen"));
+    QCOMPARE(f.btn_help->text(), QStringLiteral("&Hilfe"));
+    for (QPushButton* k : {f.btn_ok, f.btn_cancel, f.btn_help}) {
+      QVERIFY(!k->icon().isNull());
+      QVERIFY(k->toolTip().isEmpty());  // hints never pop up
+    }
+    QCOMPARE(f.btn_cancel->property("langer_hinweis").toString(),
+             QStringLiteral("Verlassen ohne zu speichern"));
+
+    const QStringList seiten = {"Kriterien", "Schütel", "Reihe", "Datenbank"};
+    const QList<QWidget*> seiten_objekte = {f.tab_kat, f.tab_schutel, f.tab_reihe, f.tab_db};
+    QCOMPARE(f.tab_optionen->count(), 4);
+    for (int i = 0; i < 4; ++i) {
+      QCOMPARE(f.tab_optionen->tabText(i), seiten[i]);
+      QCOMPARE(f.tab_optionen->widget(i), seiten_objekte[i]);
+    }
+    QCOMPARE(f.tab_optionen->currentIndex(), 0);
+    QVERIFY(f.tab_schutel->children().isEmpty());
+    QVERIFY(f.tab_reihe->children().isEmpty());
+
+    const QList<Beschriftete_eingabe*> namen = {f.edt_eins, f.edt_zwei, f.edt_drei,
+                                                f.edt_vier, f.edt_fuenf, f.edt_sechs};
+    for (int i = 0; i < 6; ++i) {
+      QLabel* b = namen[i]->beschriftung();
+      QCOMPARE(b->text(), QStringLiteral("Kriterium %1").arg(i + 1));
+      QCOMPARE(b->x(), 3);
+      QCOMPARE(b->geometry().bottom() + 1 + Beschriftete_eingabe::abstand, namen[i]->y());
+    }
+    QCOMPARE(f.lbl_wert->text(), QStringLiteral("Wertung"));
+    QCOMPARE(f.lbl_wert->pos(), QPoint(208, 0));
+    const QString lang(100000, QLatin1Char('x'));
+    for (QLineEdit* e : f.eingaben()) {
+      QVERIFY(e->text().isEmpty());
+      QVERIFY(e->inputMask().isEmpty());
+      e->setText(lang);  // a text from the file comes in whole
+      QCOMPARE(e->text().size(), lang.size());
+    }
+
+    QCOMPARE(f.radg_speicher->title(), QStringLiteral("Speichern"));
+    QCOMPARE(f.radg_speicher->anzahl(), 2);
+    QCOMPARE(f.radg_speicher->eintrag(0)->text(), QStringLiteral("Datenbank"));
+    QCOMPARE(f.radg_speicher->eintrag(1)->text(), QStringLiteral("XML-Datei"));
+    QCOMPARE(f.radg_speicher->item_index(), 1);
+    QVERIFY(f.radg_speicher->eintrag(1)->isChecked());
+    QVERIFY(f.radg_speicher->isEnabled());
+
+    QCOMPARE(f.lbl_titel->text(), QStringLiteral("Achtung!"));
+    QCOMPARE(f.lbl_titel->pos(), QPoint(151, 11));
+    QVERIFY(f.lbl_titel->font().bold());
+    QCOMPARE(f.lbl_titel->font().pointSize(), 12);
+    QCOMPARE(f.lbl_titel->font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(f.lbl_titel->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(f.lbl_text_1->text(),
+             QStringLiteral("Wenn diese Option geändert wird müssen die Festdaten unter einem "
+                            "neuen Namen gespeichert werden"));
+    QVERIFY(f.lbl_text_1->wordWrap());
+
+    QVERIFY(f.datei.isEmpty());
+    QVERIFY(!f.speichern);
+  }
+
+  void tabReihenfolge() {
+    Tfrm_optionen f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QCOMPARE(fokus_name(f), QStringLiteral("btn_ok"));
+    const QStringList erwartet = {"btn_cancel", "btn_help", "tab_optionen", "edt_eins", "edt_w1",
+                                  "edt_zwei",   "edt_w2",   "edt_drei",     "edt_w3",   "edt_vier",
+                                  "edt_w4",     "edt_fuenf", "edt_w5",      "edt_sechs", "edt_w6",
+                                  "btn_ok"};
+    QStringList gesehen;
+    for (int i = 0; i < erwartet.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      gesehen << fokus_name(f);
+    }
+    QCOMPARE(gesehen, erwartet);
+
+    f.tab_optionen->setCurrentWidget(f.tab_db);
+    f.btn_help->setFocus();
+    QTest::keyClick(f.btn_help, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->parentWidget(), f.radg_speicher);
+  }
+
+  void hilfe() {
+    Tfrm_optionen f;
+    QCOMPARE(hilfe_bei(&f), 101);
+    QCOMPARE(hilfe_bei(f.edt_drei), 101);
+    QCOMPARE(hilfe_bei(f.tab_optionen->tabBar()), 101);
+    QCOMPARE(hilfe_bei(f.btn_ok), 101);
+    QCOMPARE(hilfe_bei(f.radg_speicher->eintrag(0)), 106);
+    QCOMPARE(hilfe_bei(f.lbl_titel), 106);
+
+    auto* anwendung = plattform::Anwendung::instanz();
+    QList<int> angefordert;
+    anwendung->hilfe_hook_setzen([&angefordert](int kontext) {
+      angefordert << kontext;
+      return true;
+    });
+    const auto ablauf = zeigen(f, [](Tfrm_optionen& fenster) {
+      fenster.btn_help->click();
+      QVERIFY(fenster.isVisible());  // help leaves the window open
+      fenster.btn_cancel->click();
+    });
+    anwendung->hilfe_hook_setzen(nullptr);
+    QVERIFY(ablauf->gezeigt);
+    QCOMPARE(angefordert, QList<int>{101});
+  }
+
+  // Which ways of closing write the file, with the storage choice clicked
+  // or not, and with an options file read before or not.
+  void schliessen_data() {
+    QTest::addColumn<bool>("datei_vorher");
+    QTest::addColumn<QString>("klick");
+    QTest::addColumn<QString>("schluss");
+    QTest::addColumn<bool>("geschrieben");
+    QTest::addColumn<int>("ergebnis");
+    const int ok = QDialog::Accepted;
+    const int abbr = QDialog::Rejected;
+    QTest::newRow("OK") << false << "" << "ok" << true << ok;
+    QTest::newRow("Enter") << false << "" << "enter" << true << ok;
+    QTest::newRow("Abbrechen") << false << "" << "abbrechen" << false << abbr;
+    QTest::newRow("Esc") << false << "" << "esc" << false << abbr;
+    QTest::newRow("Schliessfeld") << false << "" << "schliessen" << false << abbr;
+    QTest::newRow("anderer Eintrag, Abbrechen") << false << "eintrag" << "abbrechen" << true << abbr;
+    QTest::newRow("Gruppe, Esc") << false << "gruppe" << "esc" << true << abbr;
+    QTest::newRow("Pfeiltaste, Schliessfeld") << false << "pfeil" << "schliessen" << true << abbr;
+    QTest::newRow("gewaehlter Eintrag, Abbrechen") << false << "gewaehlt" << "abbrechen" << false
+                                                   << abbr;
+    QTest::newRow("gelesen, OK") << true << "" << "ok" << true << ok;
+    QTest::newRow("gelesen, Klicks, Abbrechen") << true << "eintrag" << "abbrechen" << false << abbr;
+  }
+
+  void schliessen() {
+    QFETCH(bool, datei_vorher);
+    QFETCH(QString, klick);
+    QFETCH(QString, schluss);
+    QFETCH(bool, geschrieben);
+    QFETCH(int, ergebnis);
+    QTemporaryDir ordner;
+    const QString basis = ordner.filePath(QStringLiteral("Sommer"));
+    const QString datei = basis + optionsdatei_endung;
+    if (datei_vorher) optionsdatei_schreiben(datei, gezaehlt(QStringLiteral("alt")));
+    const QByteArray vorher = inhalt(datei);
+
+    Tfrm_optionen f;
+    f.datei_setzen(basis);
+    f.optionen_lesen();
+    QCOMPARE(f.radg_speicher->isEnabled(), !datei_vorher);
+    const Optionstexte neu = gezaehlt(QStringLiteral("neu"));
+    const auto ablauf = zeigen(f, [&](Tfrm_optionen& fenster) {
+      eintragen(fenster, neu);
+      fenster.tab_optionen->setCurrentWidget(fenster.tab_db);
+      Radiogruppe* g = fenster.radg_speicher;
+      if (klick == "eintrag") QTest::mouseClick(g->eintrag(0), Qt::LeftButton);
+      if (klick == "gewaehlt") QTest::mouseClick(g->eintrag(1), Qt::LeftButton);
+      if (klick == "gruppe") QTest::mouseClick(g, Qt::LeftButton, {}, neben_den_eintraegen(*g));
+      if (klick == "pfeil") {
+        g->eintrag(1)->setFocus();
+        QTest::keyClick(g->eintrag(1), Qt::Key_Up);
+      }
+      if (schluss == "ok") fenster.btn_ok->click();
+      if (schluss == "enter") QTest::keyClick(fenster.edt_w4, Qt::Key_Return);
+      if (schluss == "abbrechen") fenster.btn_cancel->click();
+      if (schluss == "esc") QTest::keyClick(fenster.edt_eins, Qt::Key_Escape);
+      if (schluss == "schliessen") fenster.close();
+    });
+    QVERIFY(ablauf->gezeigt);
+    QVERIFY(!f.isVisible());
+    QCOMPARE(ablauf->ergebnis, ergebnis);
+    QCOMPARE(ablauf->beim_schliessen.titel, QString());
+    if (geschrieben) {
+      const auto gelesen = optionsdatei_lesen(datei);
+      QVERIFY(gelesen);
+      QCOMPARE(*gelesen, neu);
+    } else {
+      QCOMPARE(inhalt(datei), vorher);
+    }
+  }
+
+  void rundreiseUeberDasFenster() {
+    QTemporaryDir ordner;
+    const QString basis = ordner.filePath(QStringLiteral("Fest"));
+    const QStringList getippt = {"Größe & <Maß>", "abc", "   ", "  a  ", "ÄÖÜ\"'", "1,5"};
+    {
+      Tfrm_optionen f;
+      f.datei_setzen(basis);
+      f.optionen_lesen();
+      zeigen(f, [&](Tfrm_optionen& fenster) {
+        const auto felder = fenster.eingaben();
+        for (int i = 0; i < getippt.size(); ++i) {
+          tippen(felder[static_cast<std::size_t>(2 * i + 1)], getippt[i]);
+        }
+        fenster.btn_ok->click();
+      });
+    }
+    Tfrm_optionen wieder;
+    wieder.datei_setzen(basis);
+    wieder.optionen_lesen();
+    QVERIFY(!wieder.radg_speicher->isEnabled());
+    const auto felder = wieder.eingaben();
+    for (int i = 0; i < getippt.size(); ++i) {
+      const QString erwartet = getippt[i].trimmed().isEmpty() ? QString() : getippt[i];
+      QCOMPARE(felder[static_cast<std::size_t>(2 * i + 1)]->text(), erwartet);
+      QVERIFY(felder[static_cast<std::size_t>(2 * i)]->text().isEmpty());
+    }
+  }
+
+  void lesefehler_data() {
+    QTest::addColumn<QByteArray>("xml");
+    QByteArray fuenf = "<optionen>";
+    for (int i = 0; i < 5; ++i)
+      fuenf += "<kriterium nummer=\"0\"><name>n</name><wert>w</wert></kriterium>";
+    fuenf += "</optionen>";
+    QByteArray sechs_letzter_kaputt = fuenf;
+    sechs_letzter_kaputt.replace(
+        "</optionen>", "<kriterium><name>n</name><wert><b/></wert></kriterium></optionen>");
+    QTest::newRow("fuenf Kriterien") << fuenf;
+    QTest::newRow("letzter Wert kein Text") << sechs_letzter_kaputt;
+    QTest::newRow("falsche Wurzel") << QByteArray("<Optionen/>");
+    QTest::newRow("kein XML") << QByteArray("Kriterium 1 = Alter");
+  }
+
+  void lesefehler() {
+    QFETCH(QByteArray, xml);
+    QTemporaryDir ordner;
+    const QString basis = ordner.filePath(QStringLiteral("Fest"));
+    const QString datei = basis + optionsdatei_endung;
+    schreiben_roh(datei, xml);
+    Tfrm_optionen f;
+    f.datei_setzen(basis);
+    auto box = std::make_shared<Gelesene_box>();
+    QPointer<QTimer> waechter = Modal::box_beantworten(box);
+    f.optionen_lesen();
+    delete waechter;
+    QCOMPARE(box->titel, QStringLiteral("Fehler"));
+    QVERIFY2(box->text.endsWith(lesefehler_satz), qPrintable(box->text));
+    QVERIFY(box->text.size() > lesefehler_satz.size());
+    QCOMPARE(box->knoepfe, QStringList{"OK"});
+    QCOMPARE(box->symbol, QMessageBox::Critical);
+    QCOMPARE(texte_von(f), Optionstexte{});
+    QVERIFY(f.radg_speicher->isEnabled());
+    QCOMPARE(f.datei, datei);
+    QCOMPARE(inhalt(datei), xml);
+
+    // The window still works, and "OK" replaces the unreadable file.
+    const auto ablauf = zeigen(f, [](Tfrm_optionen& fenster) {
+      fenster.edt_sechs->setText(QStringLiteral("neu"));
+      fenster.btn_ok->click();
+    });
+    QCOMPARE(ablauf->beim_schliessen.titel, QString());
+    QCOMPARE((*optionsdatei_lesen(datei))[10], QStringLiteral("neu"));
+  }
+
+  void schreibgeschuetzteDatei() {
+    QTemporaryDir ordner;
+    const QString basis = ordner.filePath(QStringLiteral("Fest"));
+    const QString datei = basis + optionsdatei_endung;
+    optionsdatei_schreiben(datei, gezaehlt(QStringLiteral("alt")));
+    QVERIFY(QFile::setPermissions(datei, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+    const QByteArray vorher = inhalt(datei);
+    Tfrm_optionen f;
+    f.datei_setzen(basis);
+    f.optionen_lesen();
+    const auto ablauf = zeigen(f, [](Tfrm_optionen& fenster) {
+      fenster.edt_eins->setText(QStringLiteral("verloren"));
+      fenster.btn_ok->click();
+    });
+    QVERIFY(!f.isVisible());
+    QCOMPARE(ablauf->ergebnis, int(QDialog::Accepted));
+    const Gelesene_box& box = ablauf->beim_schliessen;
+    QCOMPARE(box.titel, QStringLiteral("Fehler"));
+    QVERIFY2(box.text.endsWith(schreibfehler_satz), qPrintable(box.text));
+    QVERIFY2(box.text.contains(QStringLiteral("schreibgeschützt")), qPrintable(box.text));
+    QCOMPARE(box.knoepfe, QStringList{"OK"});
+    QCOMPARE(inhalt(datei), vorher);
+  }
+
+  // The opener for the project: reads before it shows, writes at "OK".
+  void actOptionExecuteMitProjekt() {
+    Eigene_konfiguration konfig;
+    QTemporaryDir ordner;
+    Tmain_stuhl haupt;
+    haupt.projekt_setzen(ordner.filePath(QStringLiteral("Sommer.pro")));
+    const QString datei = ordner.filePath(QStringLiteral("Sommer_optionen.xml"));
+
+    auto ablauf = oeffnen([&] { haupt.act_optionExecute(haupt.act_optione); },
+                          [&](Tfrm_optionen& f) {
+                            QCOMPARE(f.datei, datei);
+                            QCOMPARE(texte_von(f), Optionstexte{});
+                            QCOMPARE(f.tab_optionen->currentIndex(), 0);
+                            QVERIFY(f.radg_speicher->isEnabled());
+                            QCOMPARE(f.radg_speicher->item_index(), 1);
+                            f.btn_ok->click();
+                          });
+    QVERIFY(ablauf->gezeigt);
+    QCOMPARE(ablauf->beim_schliessen.titel, QString());
+    QCOMPARE(*optionsdatei_lesen(datei), Optionstexte{});
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{"Sommer_optionen.xml"});
+
+    // Opened again it finds the file: edits filled, storage choice off.
+    optionsdatei_schreiben(datei, gezaehlt(QStringLiteral("k")));
+    ablauf = oeffnen([&] { haupt.act_optionExecute(haupt.act_optione); },
+                     [&](Tfrm_optionen& f) {
+                       QCOMPARE(texte_von(f), gezaehlt(QStringLiteral("k")));
+                       QVERIFY(!f.radg_speicher->isEnabled());
+                       f.btn_cancel->click();
+                     });
+    QVERIFY(ablauf->gezeigt);
+  }
+
+  void actOptionExecuteMeldetLesefehlerUndZeigtDasFenster() {
+    Eigene_konfiguration konfig;
+    QTemporaryDir ordner;
+    Tmain_stuhl haupt;
+    haupt.projekt_setzen(ordner.filePath(QStringLiteral("Sommer.pro")));
+    schreiben_roh(ordner.filePath(QStringLiteral("Sommer_optionen.xml")), "<optionen/>");
+    auto box = std::make_shared<Gelesene_box>();
+    QPointer<QTimer> box_waechter = Modal::box_beantworten(box);
+    const auto ablauf = oeffnen([&] { haupt.act_optionExecute(haupt.act_optione); },
+                                [](Tfrm_optionen& f) {
+                                  QVERIFY(f.radg_speicher->isEnabled());
+                                  f.btn_cancel->click();
+                                });
+    delete box_waechter;
+    QVERIFY(box->text.endsWith(lesefehler_satz));
+    QVERIFY(ablauf->gezeigt);
+  }
+
+  void actOptionExecuteOhneProjektSchreibtInDenArbeitsordner() {
+    Eigene_konfiguration konfig;
+    QTemporaryDir ordner;
+    Arbeitsordner hier(ordner.path());
+    Tmain_stuhl haupt;
+    QVERIFY(haupt.projekt_basis().isEmpty());
+    const auto ablauf = oeffnen([&] { haupt.act_optionExecute(haupt.act_optione); },
+                                [](Tfrm_optionen& f) {
+                                  QCOMPARE(f.datei, QStringLiteral("_optionen.xml"));
+                                  f.btn_ok->click();
+                                });
+    QVERIFY(ablauf->gezeigt);
+    QVERIFY(QFileInfo(ordner.filePath(QStringLiteral("_optionen.xml"))).isFile());
+  }
+
+  void mnuOptionenClickOhneDatei() {
+    Eigene_konfiguration konfig;
+    QTemporaryDir ordner;
+    Arbeitsordner hier(ordner.path());
+    Tmain_stuhl haupt;
+    haupt.projekt_setzen(ordner.filePath(QStringLiteral("Sommer.pro")));
+    schreiben_roh(ordner.filePath(QStringLiteral("Sommer_optionen.xml")),
+                  "<optionen>kein gültiger Inhalt</optionen>");
+    QPointer<Tfrm_optionen> gesehen;
+    const auto ablauf = oeffnen([&] { haupt.mnu_optionenClick(nullptr); },
+                                [&](Tfrm_optionen& f) {
+                                  gesehen = &f;
+                                  QVERIFY(f.datei.isEmpty());
+                                  QCOMPARE(texte_von(f), Optionstexte{});
+                                  QVERIFY(f.radg_speicher->isEnabled());
+                                  f.edt_eins->setText(QStringLiteral("verloren"));
+                                  f.btn_ok->click();
+                                });
+    QVERIFY(ablauf->gezeigt);
+    QVERIFY(!gesehen);  // closed and destroyed by the opener
+    const Gelesene_box& box = ablauf->beim_schliessen;
+    QCOMPARE(box.titel, QStringLiteral("Fehler"));
+    QVERIFY2(box.text.endsWith(schreibfehler_satz), qPrintable(box.text));
+    QCOMPARE(box.knoepfe, QStringList{"OK"});
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{"Sommer_optionen.xml"});
+  }
+
+  void fensterStehtUeberDemHauptfenster() {
+    Eigene_konfiguration konfig;
+    Tmain_stuhl haupt;
+    haupt.show();
+    haupt.move(30, 40);
+    QVERIFY(QTest::qWaitForWindowExposed(&haupt));
+    QPoint mitte;
+    oeffnen([&] { haupt.mnu_optionenClick(nullptr); },
+            [&](Tfrm_optionen& f) {
+              mitte = f.frameGeometry().center();
+              f.btn_cancel->click();
+            });
+    const QPoint abstand = mitte - haupt.frameGeometry().center();
+    QVERIFY2(abstand.manhattanLength() <= 4,
+             qPrintable(QStringLiteral("%1,%2").arg(abstand.x()).arg(abstand.y())));
+  }
+
+  // The ribbon item stays greyed in every state of the main window, and
+  // choosing it does nothing.
+  void optionenImRibbonBleibtGesperrt() {
+    Eigene_konfiguration konfig;
+    QTemporaryDir ordner;
+    Arbeitsordner hier(ordner.path());
+    Tmain_stuhl haupt;
+    haupt.show();
+    QVERIFY(!haupt.act_optione->isEnabled());
+    haupt.projekt_setzen(ordner.filePath(QStringLiteral("Sommer.pro")));
+    haupt.aktionen_freigeben();
+    QVERIFY(!haupt.act_optione->isEnabled());
+    QCOMPARE(haupt.act_optione->text(), QStringLiteral("Optionen..."));
+    QVERIFY(haupt.rib_extra->findChildren<QWidget*>().size() > 0);
+
+    auto ablauf = std::make_shared<Ablauf>();
+    QPointer<QTimer> waechter =
+        beim_optionsfenster(ablauf, [](Tfrm_optionen& f) { f.btn_cancel->click(); });
+    haupt.act_optione->trigger();
+    QTest::qWait(50);
+    delete waechter;
+    QVERIFY(!ablauf->gezeigt);
+    QVERIFY(QDir(ordner.path()).entryList(QDir::Files).isEmpty());
+  }
+};
+
+int main(int argc, char** argv) {
+  merovalquint::plattform::Anwendung app(argc, argv);
+  app.titel_setzen(QStringLiteral("Merovalquint"));
+  Test_optionen_frm test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_optionen_frm.moc"

@@ -1,0 +1,224 @@
+// The construction of the start matrix: the rows of the worked examples and
+// of random points against a plain stable sort, the progress the two bars
+// show, the range error for fewer than two persons, and the window.
+#include <QLabel>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <QtTest>
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <numeric>
+
+#include "Anwendung.h"
+#include "Fortschrittsbalken.h"
+#include "Matrix_dlg.h"
+#include "Matrix_klasse.h"
+
+using namespace merovalquint;
+
+namespace {
+
+using Werte = std::vector<std::int32_t>;
+
+// Row i as the sort must give it: the others by distance, ties by index.
+Werte erwartete_zeile(const Werte& punkte, std::size_t i) {
+  Werte zeile;
+  for (std::size_t k = 0; k < punkte.size(); ++k)
+    if (k != i) zeile.push_back(static_cast<std::int32_t>(k));
+  const auto abstand = [&](std::int32_t k) {
+    return std::abs(std::int64_t{punkte[static_cast<std::size_t>(k)]} - punkte[i]);
+  };
+  std::stable_sort(zeile.begin(), zeile.end(),
+                   [&](std::int32_t a, std::int32_t b) { return abstand(a) < abstand(b); });
+  return zeile;
+}
+
+// Runs `was` at the one moment the construction lets the message loop run.
+void waehrend_des_aufbaus(std::function<void()> was) {
+  QTimer::singleShot(0, qApp, std::move(was));
+}
+
+// Counts how often a progress window is shown.
+class Zeigezaehler : public QObject {
+ public:
+  Zeigezaehler() { qApp->installEventFilter(this); }
+  int anzahl = 0;
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+    if (ereignis->type() == QEvent::Show && qobject_cast<Tdlg_matrix*>(objekt)) ++anzahl;
+    return false;
+  }
+};
+
+}  // namespace
+
+class Test_matrix_klasse : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void beispiele_data() {
+    QTest::addColumn<Werte>("punkte");
+    QTest::addColumn<Startmatrix>("matrix");
+    QTest::newRow("zwei") << Werte{10, 20} << Startmatrix{{1}, {0}};
+    QTest::newRow("gleiche Punkte") << Werte{5, 5, 5} << Startmatrix{{1, 2}, {0, 2}, {0, 1}};
+    // Row 1: person 0 stands first, the own index goes by value.
+    QTest::newRow("eigener Index nach Wert") << Werte{3, 3, 1} << Startmatrix{{1, 2}, {0, 2}, {0, 1}};
+    QTest::newRow("vier") << Werte{4, 1, 4, 6}
+                          << Startmatrix{{2, 3, 1}, {0, 2, 3}, {0, 3, 1}, {0, 2, 1}};
+    QTest::newRow("negativ") << Werte{-2, 3, 0} << Startmatrix{{2, 1}, {2, 0}, {0, 1}};
+    QTest::newRow("fünf") << Werte{0, 7, 3, 7, 1}
+                          << Startmatrix{{4, 2, 1, 3}, {3, 2, 4, 0}, {4, 0, 1, 3}, {1, 2, 4, 0},
+                                         {0, 2, 1, 3}};
+    // Distances beyond 32 bits stay exact.
+    constexpr std::int32_t klein = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t gross = std::numeric_limits<std::int32_t>::max();
+    QTest::newRow("Grenzen") << Werte{klein, gross, 0} << Startmatrix{{2, 1}, {2, 0}, {1, 0}};
+  }
+
+  void beispiele() {
+    QFETCH(Werte, punkte);
+    QFETCH(Startmatrix, matrix);
+    QCOMPARE(Matrix::erstellen(punkte), matrix);
+    QVERIFY(dlg_matrix == nullptr);
+  }
+
+  void zufallspunkteWieStabilesSortieren() {
+    QRandomGenerator zufall(4711);
+    for (int durchlauf = 0; durchlauf < 40; ++durchlauf) {
+      const int n = 2 + durchlauf;
+      Werte punkte;
+      for (int i = 0; i < n; ++i) punkte.push_back(zufall.bounded(-6, 7) * (durchlauf % 3 == 0 ? 100000000 : 1));
+      const Startmatrix matrix = Matrix::erstellen(punkte);
+      QCOMPARE(matrix.size(), punkte.size());
+      for (std::size_t i = 0; i < punkte.size(); ++i) QCOMPARE(matrix[i], erwartete_zeile(punkte, i));
+    }
+  }
+
+  // The distances come from punkte_i; i only names the row and the index
+  // to leave out.
+  void nachbarnRechnetMitDenGegebenenPunkten() {
+    Tdlg_matrix fenster;
+    dlg_matrix = &fenster;
+    fenster.pgb_matrix->maximum_setzen(1);
+    fenster.pgb_person->maximum_setzen(1);
+    QCOMPARE(Matrix::nachbarn(1, 100, {0, 50, 100}), (Werte{2, 0}));
+    QCOMPARE(Matrix::nachbarn(0, 0, {0, 50, 100}), (Werte{1, 2}));
+    dlg_matrix = nullptr;
+    // Without a window the row is the same.
+    QCOMPARE(Matrix::nachbarn(1, 100, {0, 50, 100}), (Werte{2, 0}));
+  }
+
+  // Both bars run from 0 to n - 2; for each row the person bar shows the
+  // row and the matrix bar 1, then every pass 1 .. n - 1.
+  void fortschritt() {
+    const Werte punkte{0, 7, 3, 7, 1};
+    QList<QPair<QString, int>> folge;
+    bool sichtbar = false;
+    QList<int> bereiche;
+    waehrend_des_aufbaus([&] {
+      QVERIFY(dlg_matrix != nullptr);
+      sichtbar = dlg_matrix->isVisible();
+      bereiche = {dlg_matrix->pgb_matrix->minimum(), dlg_matrix->pgb_matrix->maximum(),
+                  dlg_matrix->pgb_person->minimum(), dlg_matrix->pgb_person->maximum()};
+      for (auto* bar : {dlg_matrix->pgb_matrix, dlg_matrix->pgb_person}) {
+        const QString name = bar->objectName();
+        connect(bar, &plattform::Fortschrittsbalken::position_gesetzt, bar,
+                [&folge, name](int wert) { folge.append({name, wert}); });
+      }
+    });
+    Matrix::erstellen(punkte);
+
+    QVERIFY(sichtbar);
+    QCOMPARE(bereiche, (QList<int>{0, 3, 0, 3}));
+    QList<QPair<QString, int>> erwartet;
+    for (int zeile = 0; zeile < 5; ++zeile) {
+      erwartet.append({"pgb_person", zeile});
+      erwartet.append({"pgb_matrix", 1});
+      for (int durchgang = 1; durchgang <= 4; ++durchgang) erwartet.append({"pgb_matrix", durchgang});
+    }
+    QCOMPARE(folge, erwartet);
+  }
+
+  void zweiPersonenLeererBereich() {
+    QList<int> bereiche;
+    waehrend_des_aufbaus([&] {
+      bereiche = {dlg_matrix->pgb_matrix->minimum(), dlg_matrix->pgb_matrix->maximum(),
+                  dlg_matrix->pgb_person->minimum(), dlg_matrix->pgb_person->maximum()};
+    });
+    QCOMPARE(Matrix::erstellen({10, 20}), (Startmatrix{{1}, {0}}));
+    QCOMPARE(bereiche, (QList<int>{0, 0, 0, 0}));
+  }
+
+  // The range error comes before the window is shown and before the
+  // message loop runs; the window is gone afterwards.
+  void wenigerAlsZweiPersonen_data() {
+    QTest::addColumn<Werte>("punkte");
+    QTest::newRow("keine") << Werte{};
+    QTest::newRow("eine") << Werte{7};
+  }
+
+  void wenigerAlsZweiPersonen() {
+    QFETCH(Werte, punkte);
+    Zeigezaehler gezeigt;
+    bool schleife_lief = false;
+    waehrend_des_aufbaus([&] { schleife_lief = true; });
+    QString meldung;
+    try {
+      Matrix::erstellen(punkte);
+    } catch (const plattform::Ungueltige_operation& fehler) {
+      meldung = QString::fromUtf8(fehler.what());
+    }
+    QCOMPARE(meldung, QStringLiteral("Eigenschaft TProgressBar außerhalb des zulässigen Bereichs"));
+    QVERIFY(!schleife_lief);
+    QCOMPARE(gezeigt.anzahl, 0);
+    QVERIFY(dlg_matrix == nullptr);
+    QCoreApplication::processEvents();
+    QVERIFY(schleife_lief);
+  }
+
+  void fensterNachAufbauWeg() {
+    QPointer<Tdlg_matrix> fenster;
+    waehrend_des_aufbaus([&] { fenster = dlg_matrix; });
+    Matrix::erstellen({1, 2, 3});
+    QVERIFY(fenster.isNull());
+    QVERIFY(dlg_matrix == nullptr);
+  }
+
+  void fenster() {
+    Tdlg_matrix f;
+    QCOMPARE(f.windowTitle(), QStringLiteral("Startmatrix erstellen"));
+    QCOMPARE(f.size(), QSize(555, 134));
+    QCOMPARE(f.property("hilfe_kontext").toInt(), 104);
+    QCOMPARE(f.font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(f.font().pointSize(), 8);
+    QVERIFY(!(f.windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(f.windowFlags() & Qt::WindowSystemMenuHint));
+    QCOMPARE(f.pgb_matrix->geometry(), QRect(24, 40, 505, 25));
+    QCOMPARE(f.pgb_person->geometry(), QRect(24, 90, 505, 25));
+    const QList<QPair<QLabel*, QString>> labels = {{f.lbl_matrix, "Augenblick bitte Matrix wird erstellt"},
+                                                   {f.lbl_null, "0%"},
+                                                   {f.lbl_halb, "50%"},
+                                                   {f.lbl_ganz, "100%"}};
+    const QList<QPoint> orte = {{24, 8}, {24, 71}, {264, 71}, {500, 71}};
+    for (int i = 0; i < labels.size(); ++i) {
+      QCOMPARE(labels[i].first->text(), labels[i].second);
+      QCOMPARE(labels[i].first->pos(), orte[i]);
+    }
+    // Nothing the user does closes it.
+    f.show();
+    QVERIFY(!f.close());
+    QVERIFY(f.isVisible());
+  }
+};
+
+int main(int argc, char** argv) {
+  plattform::Anwendung app(argc, argv);
+  app.titel_setzen(QStringLiteral("Merovalquint"));
+  Test_matrix_klasse test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_matrix_klasse.moc"

@@ -1,0 +1,409 @@
+// The persons readers, "Startmatix" and the matrix file members of the main
+// window: the warnings for missing files in the order the callers make
+// them, what a fixture file gives, and every way "Startmatix" ends, with
+// the hourglass gone and an earlier matrix file untouched on each error.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "Anwendung.h"
+#include "Boxen.h"
+#include "Matrix_dlg.h"
+#include "Stuhl_main.h"
+#include "Umwandlung.h"
+
+using namespace merovalquint;
+using test::Boxen;
+
+namespace {
+
+const QString anhang = QStringLiteral(". Es ist ein Applicationsfehler aufgetreten.");
+const QByteArray zwei_personen_matrix =
+    "<StartMatrix><Person Nummer=\"0\"><Nachbar0>1</Nachbar0></Person>"
+    "<Person Nummer=\"1\"><Nachbar0>0</Nachbar0></Person></StartMatrix>";
+
+bool sanduhr_steht() {
+  const QCursor* cursor = QApplication::overrideCursor();
+  return cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+}
+
+QByteArray inhalt(const QString& datei) {
+  QFile f(datei);
+  if (!f.open(QIODevice::ReadOnly)) return "<fehlt>";
+  return f.readAll();
+}
+
+void schreiben(const QString& datei, const QByteArray& bytes) {
+  QFile f(datei);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+// A main window with a project in a folder of its own, and its own
+// configuration for the window geometry.
+struct Fest {
+  QTemporaryDir konfiguration;
+  QTemporaryDir ordner;
+  std::unique_ptr<Tmain_stuhl> f;
+
+  Fest() {
+    qputenv("XDG_CONFIG_HOME", konfiguration.path().toUtf8());
+    f = std::make_unique<Tmain_stuhl>();
+    f->projekt_setzen(ordner.filePath(QStringLiteral("Fest.pro")));
+    f->aktionen_freigeben();
+  }
+
+  QString personendatei() const { return ordner.filePath(QStringLiteral("Fest_person.xml")); }
+  QString matrixdatei() const { return ordner.filePath(QStringLiteral("Fest_matrix.xml")); }
+
+  void personen(const QString& testdatei) {
+    QFile::remove(personendatei());
+    QVERIFY(QFile::copy(QStringLiteral(TESTDATEN "/") + testdatei, personendatei()));
+  }
+};
+
+// Runs `was` at the one moment the construction lets the message loop run.
+void waehrend_des_aufbaus(std::function<void()> was) { QTimer::singleShot(0, qApp, std::move(was)); }
+
+// Counts how often a progress window is shown.
+class Zeigezaehler : public QObject {
+ public:
+  Zeigezaehler() { qApp->installEventFilter(this); }
+  int anzahl = 0;
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+    if (ereignis->type() == QEvent::Show && qobject_cast<Tdlg_matrix*>(objekt)) ++anzahl;
+    return false;
+  }
+};
+
+QByteArray tief_verschachtelt() {
+  QByteArray punkte = "<punkte>";
+  for (int i = 0; i < 100000; ++i) punkte += "<a>";
+  punkte += "1";
+  for (int i = 0; i < 100000; ++i) punkte += "</a>";
+  punkte += "</punkte>";
+  return "<personendaten><p nummer=\"1\"><punkte>1</punkte></p><p nummer=\"2\">" + punkte +
+         "</p></personendaten>";
+}
+
+}  // namespace
+
+class Test_personen : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The placement commands read in two orders; each reader shows its own
+  // warning, and each box is closed before the next call.
+  void fehlendeDateienWarnenInDerReihenfolgeDerAufrufe_data() {
+    QTest::addColumn<QStringList>("aufrufe");
+    QTest::addColumn<QStringList>("warnungen");
+    const QString daten = QStringLiteral("Personendaten konnten nicht ermittelt werden.");
+    const QString namen = QStringLiteral("Personendaten konnten nicht gelesen werden.");
+    const QString matrix = QStringLiteral("Startmatix konnte nicht gelesen werden.");
+    QTest::newRow("Setzen, Schütteln") << QStringList{"daten", "matrix", "namen"}
+                                       << QStringList{daten, matrix, namen};
+    QTest::newRow("Platzieren") << QStringList{"matrix", "daten", "namen"}
+                                << QStringList{matrix, daten, namen};
+  }
+
+  void fehlendeDateienWarnenInDerReihenfolgeDerAufrufe() {
+    QFETCH(QStringList, aufrufe);
+    QFETCH(QStringList, warnungen);
+    Fest fest;
+    Boxen boxen;
+    for (const QString& aufruf : aufrufe) {
+      if (aufruf == QLatin1String("daten")) {
+        QVERIFY(!fest.f->personendaten_lesen(fest.f->projekt_basis()).has_value());
+      } else if (aufruf == QLatin1String("matrix")) {
+        QVERIFY(fest.f->matrix_lesen().empty());
+      } else {
+        QVERIFY(fest.f->personennamen_lesen().isEmpty());
+      }
+    }
+    QCOMPARE(boxen.texte(), warnungen);
+    for (const auto& box : boxen.gelesen()) {
+      QCOMPARE(box.titel, QStringLiteral("Warnung"));
+      QCOMPARE(box.knoepfe, QStringList{"OK"});
+      QCOMPARE(box.symbol, QMessageBox::Warning);
+    }
+  }
+
+  void leserLesenDiePersonendatei() {
+    Fest fest;
+    fest.personen(QStringLiteral("drei_personen.xml"));
+    Boxen boxen;
+    const auto daten = fest.f->personendaten_lesen(fest.f->projekt_basis());
+    QVERIFY(daten.has_value());
+    QCOMPARE(daten->nummern, (std::vector<std::int32_t>{11, 12, 13}));
+    QCOMPARE(daten->punkte, (std::vector<std::int32_t>{5, -3, 4}));
+    QCOMPARE(fest.f->personennamen_lesen(), (QStringList{"Müller Jürgen", "Schulz Eva", " "}));
+    QVERIFY(boxen.gelesen().isEmpty());
+  }
+
+  void wurzelOhnePersonenGibtZweiLeereListen() {
+    Fest fest;
+    fest.personen(QStringLiteral("keine_personen.xml"));
+    Boxen boxen;
+    const auto daten = fest.f->personendaten_lesen(fest.f->projekt_basis());
+    QVERIFY(daten.has_value());
+    QVERIFY(daten->nummern.empty() && daten->punkte.empty());
+    QVERIFY(fest.f->personennamen_lesen().isEmpty());
+    QVERIFY(boxen.gelesen().isEmpty());
+  }
+
+  // The data reader takes the base it is given; the names reader forms it.
+  void datenleserNimmtSeinArgument() {
+    Fest fest;
+    fest.personen(QStringLiteral("zwei_personen.xml"));
+    QTemporaryDir anderer;
+    QVERIFY(QFile::copy(QStringLiteral(TESTDATEN "/drei_personen.xml"),
+                        anderer.filePath(QStringLiteral("X_person.xml"))));
+    const auto daten = fest.f->personendaten_lesen(anderer.filePath(QStringLiteral("X")));
+    QCOMPARE(daten->punkte, (std::vector<std::int32_t>{5, -3, 4}));
+    QCOMPARE(fest.f->personennamen_lesen(), (QStringList{"Ahrens Anna", "Böhm Bernd"}));
+  }
+
+  // Nothing but a missing file has a branch of its own: an error reaches
+  // the caller, and no warning is shown.
+  void leseFehlerGehenAnDenAufrufer() {
+    Fest fest;
+    fest.personen(QStringLiteral("punkte_kein_integer.xml"));
+    Boxen boxen;
+    QString meldung;
+    try {
+      fest.f->personendaten_lesen(fest.f->projekt_basis());
+    } catch (const plattform::Umwandlungs_fehler& fehler) {
+      meldung = QString::fromUtf8(fehler.what());
+    }
+    QCOMPARE(meldung, QStringLiteral("'12a' ist kein gültiger Integerwert"));
+    QVERIFY(boxen.gelesen().isEmpty());
+  }
+
+  void ordnerStattDateiGiltAlsFehlend() {
+    Fest fest;
+    QVERIFY(QDir().mkdir(fest.personendatei()));
+    QVERIFY(QDir().mkdir(fest.matrixdatei()));
+    Boxen boxen;
+    QVERIFY(!fest.f->personendaten_lesen(fest.f->projekt_basis()).has_value());
+    QVERIFY(fest.f->matrix_lesen().empty());
+    QCOMPARE(boxen.gelesen().size(), 2);
+  }
+
+  // Without a project the side files lie in the current directory.
+  void leererProjektpfad() {
+    Fest fest;
+    fest.f->projekt_setzen(QString());
+    const QString vorher = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(fest.ordner.path()));
+    QVERIFY(QFile::copy(QStringLiteral(TESTDATEN "/zwei_personen.xml"), QStringLiteral("_person.xml")));
+    Boxen boxen;
+    fest.f->act_matix->trigger();
+    const auto daten = fest.f->personendaten_lesen(fest.f->projekt_basis());
+    const Startmatrix matrix = fest.f->matrix_lesen();
+    const QByteArray geschrieben = inhalt(QStringLiteral("_matrix.xml"));
+    QDir::setCurrent(vorher);
+    QVERIFY(boxen.gelesen().isEmpty());
+    QCOMPARE(daten->punkte, (std::vector<std::int32_t>{10, 20}));
+    QCOMPARE(matrix, (Startmatrix{{1}, {0}}));
+    QCOMPARE(geschrieben, zwei_personen_matrix);
+  }
+
+  void startmatixSchreibtDieMatrixdatei() {
+    Fest fest;
+    fest.f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fest.f.get()));
+    fest.personen(QStringLiteral("zwei_personen.xml"));
+    bool gesperrt = false;
+    bool sanduhr = false;
+    QPoint abstand_der_mitten;
+    waehrend_des_aufbaus([&] {
+      gesperrt = !fest.f->act_matix->isEnabled();
+      sanduhr = sanduhr_steht();
+      abstand_der_mitten = dlg_matrix->frameGeometry().center() - fest.f->frameGeometry().center();
+    });
+    Boxen boxen;
+    fest.f->act_matix->trigger();
+    QVERIFY(boxen.gelesen().isEmpty());
+    QCOMPARE(inhalt(fest.matrixdatei()), zwei_personen_matrix);
+    QVERIFY(gesperrt);
+    QVERIFY(sanduhr);
+    QVERIFY2(abstand_der_mitten.manhattanLength() <= 4,
+             qPrintable(QStringLiteral("%1, %2").arg(abstand_der_mitten.x()).arg(abstand_der_mitten.y())));
+    QVERIFY(fest.f->act_matix->isEnabled());
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QCOMPARE(fest.f->matrix_lesen(), (Startmatrix{{1}, {0}}));
+    QDir ordner(fest.ordner.path());
+    QCOMPARE(ordner.entryList(QDir::Files), (QStringList{"Fest_matrix.xml", "Fest_person.xml"}));
+  }
+
+  // The placement commands read the earlier matrix until "Startmatix" runs
+  // again.
+  void matrixBleibtBisStartmatixWiederLaeuft() {
+    Fest fest;
+    fest.personen(QStringLiteral("zwei_personen.xml"));
+    fest.f->act_matix->trigger();
+    fest.personen(QStringLiteral("drei_personen.xml"));
+    QCOMPARE(fest.f->matrix_lesen(), (Startmatrix{{1}, {0}}));
+    fest.f->act_matix->trigger();
+    QCOMPARE(fest.f->matrix_lesen(), (Startmatrix{{2, 1}, {2, 0}, {0, 1}}));
+  }
+
+  void ohnePersonendateiKeineMatrix() {
+    Fest fest;
+    schreiben(fest.matrixdatei(), "alt");
+    Zeigezaehler gezeigt;
+    bool sanduhr_bei_der_meldung = false;
+    Boxen boxen([&] { sanduhr_bei_der_meldung = sanduhr_steht(); });
+    fest.f->act_matix->trigger();
+    QCOMPARE(boxen.gelesen().size(), 1);
+    const auto& box = boxen.gelesen().front();
+    QCOMPARE(box.text, QStringLiteral("Startmatrix wurde nicht erstellt"));
+    QCOMPARE(box.titel, QStringLiteral("Merovalquint"));
+    QCOMPARE(box.knoepfe, QStringList{"OK"});
+    QVERIFY(sanduhr_bei_der_meldung);
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QCOMPARE(gezeigt.anzahl, 0);
+    QCOMPARE(inhalt(fest.matrixdatei()), QByteArray("alt"));
+  }
+
+  // Every error ends the command in the application-wide report, with the
+  // normal cursor back and the earlier matrix file as it was.
+  void startmatixFehler_data() {
+    QTest::addColumn<QString>("testdatei");
+    QTest::addColumn<QByteArray>("erzeugt");  // instead of a test file
+    QTest::addColumn<QString>("meldung");     // "*" first: the message ends so
+    QTest::addColumn<int>("fenster");
+    const QString bereich = QStringLiteral("Eigenschaft TProgressBar außerhalb des zulässigen Bereichs");
+    QTest::newRow("keine Personen") << "keine_personen.xml" << QByteArray() << bereich << 0;
+    QTest::newRow("eine Person") << "eine_person.xml" << QByteArray() << bereich << 0;
+    QTest::newRow("punkte kein Integer")
+        << "punkte_kein_integer.xml" << QByteArray() << "'12a' ist kein gültiger Integerwert" << 0;
+    QTest::newRow("zu große Zahl") << "punkte_zu_gross.xml" << QByteArray()
+                                   << "'99999999999' ist kein gültiger Integerwert" << 0;
+    QTest::newRow("punkte mit Kindelement")
+        << "punkte_mit_kind.xml" << QByteArray()
+        << "Element \"punkte\" enthält keinen einzelnen Textknoten" << 0;
+    QTest::newRow("abgeschnitten")
+        << "abgeschnitten.xml" << QByteArray()
+        << "*ist kein wohlgeformtes XML-Dokument: End-Tag fehlt oder passt nicht zum Start-Tag "
+           "(Zeile 1, Spalte 92)"
+        << 0;
+    QTest::newRow("leere Datei") << "leer.xml" << QByteArray()
+                                 << "*ist kein wohlgeformtes XML-Dokument: kein Wurzelelement (Zeile 1, Spalte 1)"
+                                 << 0;
+    QTest::newRow("falsche Wurzel") << "falsche_wurzel.xml" << QByteArray()
+                                    << "*enthält kein Wurzelelement \"personendaten\"" << 0;
+    QTest::newRow("Person ohne punkte")
+        << "ohne_punkte.xml" << QByteArray() << "*hat kein Element \"punkte\"" << 0;
+    QTest::newRow("tiefe Verschachtelung")
+        << QString() << tief_verschachtelt()
+        << "Element \"punkte\" enthält keinen einzelnen Textknoten" << 0;
+    QTest::newRow("zehn Megabyte in punkte")
+        << QString()
+        << "<personendaten><p><punkte>1</punkte></p><p><punkte>" +
+               QByteArray(10 * 1024 * 1024, '9') + "</punkte></p></personendaten>"
+        << "'9999999999999999999999999999999999999999…' (10485760 Zeichen) ist kein gültiger "
+           "Integerwert"
+        << 0;
+  }
+
+  void startmatixFehler() {
+    QFETCH(QString, testdatei);
+    QFETCH(QByteArray, erzeugt);
+    QFETCH(QString, meldung);
+    QFETCH(int, fenster);
+    Fest fest;
+    if (testdatei.isEmpty()) {
+      schreiben(fest.personendatei(), erzeugt);
+    } else {
+      fest.personen(testdatei);
+    }
+    schreiben(fest.matrixdatei(), "alt");
+    Zeigezaehler gezeigt;
+    Boxen boxen;
+    fest.f->act_matix->trigger();
+
+    QCOMPARE(boxen.gelesen().size(), 1);
+    const auto& box = boxen.gelesen().front();
+    QCOMPARE(box.titel, QStringLiteral("Fehler"));
+    QCOMPARE(box.knoepfe, QStringList{"OK"});
+    if (meldung.startsWith(QLatin1Char('*'))) {
+      QVERIFY2(box.text.endsWith(meldung.mid(1) + anhang), qPrintable(box.text));
+      QVERIFY2(box.text.startsWith(QStringLiteral("Die ")), qPrintable(box.text));
+      QVERIFY2(box.text.contains(fest.personendatei()), qPrintable(box.text));
+    } else {
+      QCOMPARE(box.text, meldung + anhang);
+    }
+    QCOMPARE(gezeigt.anzahl, fenster);
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QVERIFY(fest.f->act_matix->isEnabled());
+    QCOMPARE(inhalt(fest.matrixdatei()), QByteArray("alt"));
+    QVERIFY(dlg_matrix == nullptr);
+  }
+
+  // The save fails after the window has come and gone.
+  void startmatixKannNichtSpeichern() {
+    Fest fest;
+    fest.personen(QStringLiteral("zwei_personen.xml"));
+    QVERIFY(QDir().mkdir(fest.matrixdatei()));
+    Zeigezaehler gezeigt;
+    Boxen boxen;
+    fest.f->act_matix->trigger();
+    QCOMPARE(boxen.texte(), QStringList{QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden")
+                                            .arg(fest.matrixdatei()) +
+                                        anhang});
+    QCOMPARE(gezeigt.anzahl, 1);
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QVERIFY(QFileInfo(fest.matrixdatei()).isDir());
+    QCOMPARE(QDir(fest.ordner.path()).entryList(QDir::Files), QStringList{"Fest_person.xml"});
+  }
+
+  void matrixLesen() {
+    Fest fest;
+    Boxen boxen;
+    // An existing empty file is a load error, not a missing file.
+    schreiben(fest.matrixdatei(), QByteArray());
+    QString meldung;
+    try {
+      fest.f->matrix_lesen();
+    } catch (const std::exception& fehler) {
+      meldung = QString::fromUtf8(fehler.what());
+    }
+    QVERIFY2(meldung.endsWith(
+                 QStringLiteral("ist kein wohlgeformtes XML-Dokument: kein Wurzelelement (Zeile 1, Spalte 1)")),
+             qPrintable(meldung));
+    QVERIFY(boxen.gelesen().isEmpty());
+
+    fest.f->matrix_speichern(0, {});
+    QVERIFY(fest.f->matrix_lesen().empty());
+    QVERIFY(boxen.gelesen().isEmpty());
+  }
+
+  void matrixSpeichernUndLesenUeberDasProjekt() {
+    Fest fest;
+    Startmatrix matrix(12);
+    for (int i = 0; i < 12; ++i)
+      for (int k = 11; k >= 0; --k)
+        if (k != i) matrix[static_cast<std::size_t>(i)].push_back(k);
+    fest.f->matrix_speichern(12, matrix);
+    QVERIFY(inhalt(fest.matrixdatei()).contains("<Nachbar10>0</Nachbar10></Person>"));
+    QCOMPARE(fest.f->matrix_lesen(), matrix);
+  }
+};
+
+int main(int argc, char** argv) {
+  plattform::Anwendung app(argc, argv);
+  app.titel_setzen(QStringLiteral("Merovalquint"));
+  Test_personen test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_personen.moc"
