@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "Typen.h"

@@ -18,11 +18,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QString>
-#include <atomic>
 #include <algorithm>
+#include <atomic>
 #include <charconv>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <new>
 #include <pugixml.hpp>
@@ -270,9 +270,17 @@ void BM_Bild_eines_Balkens(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Bild_eines_Balkens)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Aufbau_mit_Fenster)->Arg(300)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_Aufbau_mit_Fenster)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK(BM_Aufbau_ohne_Anzeige)->Arg(300)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_Aufbau_ohne_Anzeige)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
 }  // namespace

@@ -29,19 +29,20 @@ void groesse_pruefen(std::int32_t n, const Startmatrix& matrix) {
   bool passt = matrix.size() >= zeilen;
   for (std::size_t i = 0; passt && i < zeilen; ++i) passt = matrix[i].size() >= zeilen - 1;
   if (!passt) {
-    throw std::invalid_argument("Die Startmatrix hat nicht " + std::to_string(n) + " Zeilen mit je " +
-                                std::to_string(n - 1) + " Nachbarn und wird nicht gespeichert");
+    throw std::invalid_argument("Die Startmatrix hat nicht " + std::to_string(n) +
+                                " Zeilen mit je " + std::to_string(n - 1) +
+                                " Nachbarn und wird nicht gespeichert");
   }
 }
 
 // A new file gets what the user's files usually get; a replaced one keeps
 // its permissions.
 void rechte_uebernehmen(QFile& neu, const QString& datei) {
-  const QFileDevice::Permissions rechte =
-      QFile::exists(datei) ? QFile::permissions(datei)
-                           : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                 QFileDevice::ReadUser | QFileDevice::WriteUser |
-                                 QFileDevice::ReadGroup | QFileDevice::ReadOther;
+  const QFileDevice::Permissions rechte = QFile::exists(datei)
+                                              ? QFile::permissions(datei)
+                                              : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                                    QFileDevice::ReadGroup | QFileDevice::ReadOther;
   neu.setPermissions(rechte);
 }
 
@@ -93,7 +94,8 @@ void schreiben(const QString& datei, std::int32_t n, const Startmatrix& matrix) 
     Xml_knoten person = wurzel.kind_anhaengen("Person");
     person.attribut_setzen("Nummer", i);
     const auto& zeile = matrix[static_cast<std::size_t>(i)];
-    for (std::size_t k = 0; k < tags.size(); ++k) person.kind_anhaengen(tags[k]).text_setzen(zeile[k]);
+    for (std::size_t k = 0; k < tags.size(); ++k)
+      person.kind_anhaengen(tags[k]).text_setzen(zeile[k]);
   }
   sicher_speichern(dokument, datei);
 }

@@ -45,8 +45,9 @@ Tdlg_matrix::Tdlg_matrix(QWidget* owner)
   setProperty("hilfe_kontext", 104);
 
   pgb_matrix = balken(this, "pgb_matrix", QRect(24, 40, 505, 25));
-  lbl_matrix = beschriftung(this, "lbl_matrix", QStringLiteral("Augenblick bitte Matrix wird erstellt"),
-                            QRect(24, 8, 168, 13));
+  lbl_matrix =
+      beschriftung(this, "lbl_matrix", QStringLiteral("Augenblick bitte Matrix wird erstellt"),
+                   QRect(24, 8, 168, 13));
   pgb_person = balken(this, "pgb_person", QRect(24, 90, 505, 25));
   lbl_null = beschriftung(this, "lbl_null", QStringLiteral("0%"), QRect(24, 71, 17, 13));
   lbl_halb = beschriftung(this, "lbl_halb", QStringLiteral("50%"), QRect(264, 71, 23, 13));

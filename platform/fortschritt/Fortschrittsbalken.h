@@ -54,7 +54,7 @@ class Fortschrittsbalken : public QWidget {
   int minimum_ = 0;
   int maximum_ = 100;
   int position_ = 0;
-  int gezeigte_fuellung_ = 0;  // as last painted or asked to be painted
+  int gezeigte_fuellung_ = 0;      // as last painted or asked to be painted
   bool bild_angefordert_ = false;  // a picture waits for the event loop
   QElapsedTimer seit_malen_;
 };

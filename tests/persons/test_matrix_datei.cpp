@@ -74,19 +74,23 @@ TEST(MatrixDatei, GenauDieBytesDesFormats) {
       {0, {}, "<StartMatrix/>"},
       {-3, {}, "<StartMatrix/>"},
       {1, {{}}, "<StartMatrix><Person Nummer=\"0\"/></StartMatrix>"},
-      {2, {{1}, {0}},
+      {2,
+       {{1}, {0}},
        "<StartMatrix><Person Nummer=\"0\"><Nachbar0>1</Nachbar0></Person>"
        "<Person Nummer=\"1\"><Nachbar0>0</Nachbar0></Person></StartMatrix>"},
-      {3, {{2, 1}, {2, 0}, {0, 1}},
+      {3,
+       {{2, 1}, {2, 0}, {0, 1}},
        "<StartMatrix><Person Nummer=\"0\"><Nachbar0>2</Nachbar0><Nachbar1>1</Nachbar1></Person>"
        "<Person Nummer=\"1\"><Nachbar0>2</Nachbar0><Nachbar1>0</Nachbar1></Person>"
        "<Person Nummer=\"2\"><Nachbar0>0</Nachbar0><Nachbar1>1</Nachbar1></Person>"
        "</StartMatrix>"},
       // Only n decides the size; what lies beyond is not written.
-      {2, {{1, 5}, {0, 5}, {9}},
+      {2,
+       {{1, 5}, {0, 5}, {9}},
        "<StartMatrix><Person Nummer=\"0\"><Nachbar0>1</Nachbar0></Person>"
        "<Person Nummer=\"1\"><Nachbar0>0</Nachbar0></Person></StartMatrix>"},
-      {2, {{-7}, {0}},
+      {2,
+       {{-7}, {0}},
        "<StartMatrix><Person Nummer=\"0\"><Nachbar0>-7</Nachbar0></Person>"
        "<Person Nummer=\"1\"><Nachbar0>0</Nachbar0></Person></StartMatrix>"},
   };
@@ -167,16 +171,20 @@ TEST(MatrixDatei, FehlerhafteDateien) {
   };
   const std::string zehn_mb(10u * 1024u * 1024u, '7');
   const std::vector<Fall> faelle = {
-      {"leere Datei", "", "*ist kein wohlgeformtes XML-Dokument: kein Wurzelelement (Zeile 1, Spalte 1)"},
+      {"leere Datei", "",
+       "*ist kein wohlgeformtes XML-Dokument: kein Wurzelelement (Zeile 1, Spalte 1)"},
       {"abgeschnitten", "<StartMatrix><Person><Nachbar0>1</Nach",
-       "*ist kein wohlgeformtes XML-Dokument: End-Tag fehlt oder passt nicht zum Start-Tag (Zeile 1, Spalte 35)"},
+       "*ist kein wohlgeformtes XML-Dokument: End-Tag fehlt oder passt nicht zum Start-Tag (Zeile "
+       "1, Spalte 35)"},
       {"falsche Wurzel", "<Startmatrix><Person><Nachbar0>1</Nachbar0></Person></Startmatrix>",
        "*enthält kein Wurzelelement \"StartMatrix\""},
       {"Text in der Zelle", "<StartMatrix><Person><Nachbar0>x</Nachbar0></Person></StartMatrix>",
        "'x' ist kein gültiger Integerwert"},
-      {"leere Zelle", "<StartMatrix><Person><Nachbar0>1</Nachbar0><Nachbar1/></Person></StartMatrix>",
+      {"leere Zelle",
+       "<StartMatrix><Person><Nachbar0>1</Nachbar0><Nachbar1/></Person></StartMatrix>",
        "'' ist kein gültiger Integerwert"},
-      {"Leerzeichen in der Zelle", "<StartMatrix><Person><Nachbar0> 1</Nachbar0></Person></StartMatrix>",
+      {"Leerzeichen in der Zelle",
+       "<StartMatrix><Person><Nachbar0> 1</Nachbar0></Person></StartMatrix>",
        "' 1' ist kein gültiger Integerwert"},
       {"zu große Zahl",
        "<StartMatrix><Person><Nachbar0>2147483648</Nachbar0></Person></StartMatrix>",
@@ -257,8 +265,9 @@ TEST_F(SpeichernScheitert, OrdnerOhneSchreibrecht) {
   if (geteuid() == 0) GTEST_SKIP() << "als root greift der Schreibschutz nicht";
   std::filesystem::permissions(ordner.pfad(""), std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::remove);
-  const std::string meldung =
-      meldung_von<Xml_fehler>([&] { matrixdatei::schreiben(q(datei), 2, {{1}, {0}}); });
+  const std::string meldung = meldung_von<Xml_fehler>([&] {
+    matrixdatei::schreiben(q(datei), 2, {{1}, {0}});
+  });
   std::filesystem::permissions(ordner.pfad(""), std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::add);
   bleibt_wie_es_war(meldung);
@@ -274,7 +283,9 @@ TEST_F(SpeichernScheitert, ZuKleineMatrixWirdNichtGeschrieben) {
 TEST(MatrixDatei, FehlenderOrdnerWirdGemeldet) {
   Temp_ordner ordner;
   const auto datei = ordner.pfad("nicht/da_matrix.xml");
-  EXPECT_EQ(meldung_von<Xml_fehler>([&] { matrixdatei::schreiben(q(datei), 2, {{1}, {0}}); }),
+  EXPECT_EQ(meldung_von<Xml_fehler>([&] {
+              matrixdatei::schreiben(q(datei), 2, {{1}, {0}});
+            }),
             "Die Datei \"" + datei.string() + "\" konnte nicht gespeichert werden");
 }
 
@@ -286,9 +297,9 @@ TEST(MatrixDatei, ErsetzteDateiBehaeltIhreRechte) {
                                           std::filesystem::perms::group_write);
   matrixdatei::schreiben(q(datei), 2, {{1}, {0}});
   EXPECT_EQ(lesen(datei), (Startmatrix{{1}, {0}}));
-  EXPECT_EQ(std::filesystem::status(datei).permissions(),
-            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                std::filesystem::perms::group_write);
+  EXPECT_EQ(std::filesystem::status(datei).permissions(), std::filesystem::perms::owner_read |
+                                                              std::filesystem::perms::owner_write |
+                                                              std::filesystem::perms::group_write);
 }
 
 TEST(MatrixDatei, NeueDateiIstFuerAlleLesbar) {
@@ -300,7 +311,8 @@ TEST(MatrixDatei, NeueDateiIstFuerAlleLesbar) {
 }
 
 TEST(MatrixDatei, DateinameAusDerBasis) {
-  EXPECT_EQ(matrixdatei::dateiname(QStringLiteral("/f/Sommer")), QStringLiteral("/f/Sommer_matrix.xml"));
+  EXPECT_EQ(matrixdatei::dateiname(QStringLiteral("/f/Sommer")),
+            QStringLiteral("/f/Sommer_matrix.xml"));
   EXPECT_EQ(matrixdatei::dateiname(QString()), QStringLiteral("_matrix.xml"));
 }
 

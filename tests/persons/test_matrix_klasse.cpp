@@ -65,13 +65,14 @@ class Test_matrix_klasse : public QObject {
     QTest::newRow("zwei") << Werte{10, 20} << Startmatrix{{1}, {0}};
     QTest::newRow("gleiche Punkte") << Werte{5, 5, 5} << Startmatrix{{1, 2}, {0, 2}, {0, 1}};
     // Row 1: person 0 stands first, the own index goes by value.
-    QTest::newRow("eigener Index nach Wert") << Werte{3, 3, 1} << Startmatrix{{1, 2}, {0, 2}, {0, 1}};
+    QTest::newRow("eigener Index nach Wert")
+        << Werte{3, 3, 1} << Startmatrix{{1, 2}, {0, 2}, {0, 1}};
     QTest::newRow("vier") << Werte{4, 1, 4, 6}
                           << Startmatrix{{2, 3, 1}, {0, 2, 3}, {0, 3, 1}, {0, 2, 1}};
     QTest::newRow("negativ") << Werte{-2, 3, 0} << Startmatrix{{2, 1}, {2, 0}, {0, 1}};
-    QTest::newRow("fünf") << Werte{0, 7, 3, 7, 1}
-                          << Startmatrix{{4, 2, 1, 3}, {3, 2, 4, 0}, {4, 0, 1, 3}, {1, 2, 4, 0},
-                                         {0, 2, 1, 3}};
+    QTest::newRow("fünf")
+        << Werte{0, 7, 3, 7, 1}
+        << Startmatrix{{4, 2, 1, 3}, {3, 2, 4, 0}, {4, 0, 1, 3}, {1, 2, 4, 0}, {0, 2, 1, 3}};
     // Distances beyond 32 bits stay exact.
     constexpr std::int32_t klein = std::numeric_limits<std::int32_t>::min();
     constexpr std::int32_t gross = std::numeric_limits<std::int32_t>::max();
@@ -90,10 +91,12 @@ class Test_matrix_klasse : public QObject {
     for (int durchlauf = 0; durchlauf < 40; ++durchlauf) {
       const int n = 2 + durchlauf;
       Werte punkte;
-      for (int i = 0; i < n; ++i) punkte.push_back(zufall.bounded(-6, 7) * (durchlauf % 3 == 0 ? 100000000 : 1));
+      for (int i = 0; i < n; ++i)
+        punkte.push_back(zufall.bounded(-6, 7) * (durchlauf % 3 == 0 ? 100000000 : 1));
       const Startmatrix matrix = Matrix::erstellen(punkte);
       QCOMPARE(matrix.size(), punkte.size());
-      for (std::size_t i = 0; i < punkte.size(); ++i) QCOMPARE(matrix[i], erwartete_zeile(punkte, i));
+      for (std::size_t i = 0; i < punkte.size(); ++i)
+        QCOMPARE(matrix[i], erwartete_zeile(punkte, i));
     }
   }
 
@@ -126,7 +129,9 @@ class Test_matrix_klasse : public QObject {
       for (auto* bar : {dlg_matrix->pgb_matrix, dlg_matrix->pgb_person}) {
         const QString name = bar->objectName();
         connect(bar, &plattform::Fortschrittsbalken::position_gesetzt, bar,
-                [&folge, name](int wert) { folge.append({name, wert}); });
+                [&folge, name](int wert) {
+                  folge.append({name, wert});
+                });
       }
     });
     Matrix::erstellen(punkte);
@@ -137,7 +142,8 @@ class Test_matrix_klasse : public QObject {
     for (int zeile = 0; zeile < 5; ++zeile) {
       erwartet.append({"pgb_person", zeile});
       erwartet.append({"pgb_matrix", 1});
-      for (int durchgang = 1; durchgang <= 4; ++durchgang) erwartet.append({"pgb_matrix", durchgang});
+      for (int durchgang = 1; durchgang <= 4; ++durchgang)
+        erwartet.append({"pgb_matrix", durchgang});
     }
     QCOMPARE(folge, erwartet);
   }
@@ -198,10 +204,11 @@ class Test_matrix_klasse : public QObject {
     QVERIFY(!(f.windowFlags() & Qt::WindowSystemMenuHint));
     QCOMPARE(f.pgb_matrix->geometry(), QRect(24, 40, 505, 25));
     QCOMPARE(f.pgb_person->geometry(), QRect(24, 90, 505, 25));
-    const QList<QPair<QLabel*, QString>> labels = {{f.lbl_matrix, "Augenblick bitte Matrix wird erstellt"},
-                                                   {f.lbl_null, "0%"},
-                                                   {f.lbl_halb, "50%"},
-                                                   {f.lbl_ganz, "100%"}};
+    const QList<QPair<QLabel*, QString>> labels = {
+        {f.lbl_matrix, "Augenblick bitte Matrix wird erstellt"},
+        {f.lbl_null, "0%"},
+        {f.lbl_halb, "50%"},
+        {f.lbl_ganz, "100%"}};
     const QList<QPoint> orte = {{24, 8}, {24, 71}, {264, 71}, {500, 71}};
     for (int i = 0; i < labels.size(); ++i) {
       QCOMPARE(labels[i].first->text(), labels[i].second);

@@ -69,7 +69,9 @@ struct Fest {
 };
 
 // Runs `was` at the one moment the construction lets the message loop run.
-void waehrend_des_aufbaus(std::function<void()> was) { QTimer::singleShot(0, qApp, std::move(was)); }
+void waehrend_des_aufbaus(std::function<void()> was) {
+  QTimer::singleShot(0, qApp, std::move(was));
+}
 
 // Counts how often a progress window is shown.
 class Zeigezaehler : public QObject {
@@ -108,8 +110,8 @@ class Test_personen : public QObject {
     const QString daten = QStringLiteral("Personendaten konnten nicht ermittelt werden.");
     const QString namen = QStringLiteral("Personendaten konnten nicht gelesen werden.");
     const QString matrix = QStringLiteral("Startmatix konnte nicht gelesen werden.");
-    QTest::newRow("Setzen, Schütteln") << QStringList{"daten", "matrix", "namen"}
-                                       << QStringList{daten, matrix, namen};
+    QTest::newRow("Setzen, Schütteln")
+        << QStringList{"daten", "matrix", "namen"} << QStringList{daten, matrix, namen};
     QTest::newRow("Platzieren") << QStringList{"matrix", "daten", "namen"}
                                 << QStringList{matrix, daten, namen};
   }
@@ -203,7 +205,8 @@ class Test_personen : public QObject {
     fest.f->projekt_setzen(QString());
     const QString vorher = QDir::currentPath();
     QVERIFY(QDir::setCurrent(fest.ordner.path()));
-    QVERIFY(QFile::copy(QStringLiteral(TESTDATEN "/zwei_personen.xml"), QStringLiteral("_person.xml")));
+    QVERIFY(
+        QFile::copy(QStringLiteral(TESTDATEN "/zwei_personen.xml"), QStringLiteral("_person.xml")));
     Boxen boxen;
     fest.f->act_matix->trigger();
     const auto daten = fest.f->personendaten_lesen(fest.f->projekt_basis());
@@ -236,7 +239,8 @@ class Test_personen : public QObject {
     QVERIFY(gesperrt);
     QVERIFY(sanduhr);
     QVERIFY2(abstand_der_mitten.manhattanLength() <= 4,
-             qPrintable(QStringLiteral("%1, %2").arg(abstand_der_mitten.x()).arg(abstand_der_mitten.y())));
+             qPrintable(
+                 QStringLiteral("%1, %2").arg(abstand_der_mitten.x()).arg(abstand_der_mitten.y())));
     QVERIFY(fest.f->act_matix->isEnabled());
     QVERIFY(QApplication::overrideCursor() == nullptr);
     QCOMPARE(fest.f->matrix_lesen(), (Startmatrix{{1}, {0}}));
@@ -281,7 +285,8 @@ class Test_personen : public QObject {
     QTest::addColumn<QByteArray>("erzeugt");  // instead of a test file
     QTest::addColumn<QString>("meldung");     // "*" first: the message ends so
     QTest::addColumn<int>("fenster");
-    const QString bereich = QStringLiteral("Eigenschaft TProgressBar außerhalb des zulässigen Bereichs");
+    const QString bereich =
+        QStringLiteral("Eigenschaft TProgressBar außerhalb des zulässigen Bereichs");
     QTest::newRow("keine Personen") << "keine_personen.xml" << QByteArray() << bereich << 0;
     QTest::newRow("eine Person") << "eine_person.xml" << QByteArray() << bereich << 0;
     QTest::newRow("punkte kein Integer")
@@ -296,9 +301,9 @@ class Test_personen : public QObject {
         << "*ist kein wohlgeformtes XML-Dokument: End-Tag fehlt oder passt nicht zum Start-Tag "
            "(Zeile 1, Spalte 92)"
         << 0;
-    QTest::newRow("leere Datei") << "leer.xml" << QByteArray()
-                                 << "*ist kein wohlgeformtes XML-Dokument: kein Wurzelelement (Zeile 1, Spalte 1)"
-                                 << 0;
+    QTest::newRow("leere Datei")
+        << "leer.xml" << QByteArray()
+        << "*ist kein wohlgeformtes XML-Dokument: kein Wurzelelement (Zeile 1, Spalte 1)" << 0;
     QTest::newRow("falsche Wurzel") << "falsche_wurzel.xml" << QByteArray()
                                     << "*enthält kein Wurzelelement \"personendaten\"" << 0;
     QTest::newRow("Person ohne punkte")
@@ -357,9 +362,10 @@ class Test_personen : public QObject {
     Zeigezaehler gezeigt;
     Boxen boxen;
     fest.f->act_matix->trigger();
-    QCOMPARE(boxen.texte(), QStringList{QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden")
-                                            .arg(fest.matrixdatei()) +
-                                        anhang});
+    QCOMPARE(boxen.texte(),
+             QStringList{QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden")
+                             .arg(fest.matrixdatei()) +
+                         anhang});
     QCOMPARE(gezeigt.anzahl, 1);
     QVERIFY(QApplication::overrideCursor() == nullptr);
     QVERIFY(QFileInfo(fest.matrixdatei()).isDir());
@@ -377,8 +383,8 @@ class Test_personen : public QObject {
     } catch (const std::exception& fehler) {
       meldung = QString::fromUtf8(fehler.what());
     }
-    QVERIFY2(meldung.endsWith(
-                 QStringLiteral("ist kein wohlgeformtes XML-Dokument: kein Wurzelelement (Zeile 1, Spalte 1)")),
+    QVERIFY2(meldung.endsWith(QStringLiteral(
+                 "ist kein wohlgeformtes XML-Dokument: kein Wurzelelement (Zeile 1, Spalte 1)")),
              qPrintable(meldung));
     QVERIFY(boxen.gelesen().isEmpty());
 

@@ -47,7 +47,9 @@ class PersonenDatei : public testing::Test {
  protected:
   Temp_ordner ordner;
 
-  QString schreiben(const std::string& inhalt) { return q(ordner.schreiben("f_person.xml", inhalt)); }
+  QString schreiben(const std::string& inhalt) {
+    return q(ordner.schreiben("f_person.xml", inhalt));
+  }
 };
 
 TEST_F(PersonenDatei, NummernUndPunkteInPersonenreihenfolge) {
@@ -55,7 +57,8 @@ TEST_F(PersonenDatei, NummernUndPunkteInPersonenreihenfolge) {
       "<!-- vom Personenprogramm -->\n<personendaten>\n"
       "  <person nummer=\"17\"><name>A</name><vorname>a</vorname><punkte>10</punkte></person>\n"
       "  <gast nummer=\"3\"><punkte>-3</punkte><vorname>b</vorname><name>B</name></gast>\n"
-      "  <x nummer=\"5\"><punkte>7</punkte><punkte>8</punkte><name>C</name><vorname>c</vorname></x>\n"
+      "  <x "
+      "nummer=\"5\"><punkte>7</punkte><punkte>8</punkte><name>C</name><vorname>c</vorname></x>\n"
       "</personendaten>\n");
   const Personendaten daten = personendatei::daten_lesen(datei);
   EXPECT_EQ(daten.nummern, (std::vector<std::int32_t>{17, 3, 5}));
@@ -82,7 +85,8 @@ TEST_F(PersonenDatei, LeererNameUndVornameGebenEinLeerzeichen) {
 
 // The names reader needs no "nummer" and no "punkte".
 TEST_F(PersonenDatei, NamenOhneNummerUndPunkte) {
-  const QString datei = schreiben("<personendaten><p><name>A</name><vorname>a</vorname></p></personendaten>");
+  const QString datei =
+      schreiben("<personendaten><p><name>A</name><vorname>a</vorname></p></personendaten>");
   EXPECT_EQ(personendatei::namen_lesen(datei), QStringList{"A a"});
   EXPECT_EQ(ergebnis_oder_meldung([&] { personendatei::daten_lesen(datei); }),
             "Variante des Typs (Null) konnte nicht in Typ (Integer) konvertiert werden");
@@ -91,8 +95,8 @@ TEST_F(PersonenDatei, NamenOhneNummerUndPunkte) {
 // Comments and processing instructions among the persons are no persons;
 // the person indexes stay the positions of the person elements.
 TEST_F(PersonenDatei, KommentareZaehlenNichtAlsPersonen) {
-  const QString datei = schreiben(datei_mit("<!-- Gäste -->" + person("1", "5") +
-                                            "<?notiz x?>" + person("2", "6") + "<!-- Ende -->"));
+  const QString datei = schreiben(datei_mit("<!-- Gäste -->" + person("1", "5") + "<?notiz x?>" +
+                                            person("2", "6") + "<!-- Ende -->"));
   EXPECT_EQ(personendatei::daten_lesen(datei).punkte, (std::vector<std::int32_t>{5, 6}));
   EXPECT_EQ(personendatei::namen_lesen(datei).size(), 2);
 }
@@ -140,7 +144,8 @@ TEST_F(PersonenDatei, NummerAlsAllgemeinerWert) {
     const char* attribut;  // nullptr: no attribute
     std::string erwartet;
   };
-  const std::string kein_integer = "Variante des Typs (OleStr) konnte nicht in Typ (Integer) konvertiert werden";
+  const std::string kein_integer =
+      "Variante des Typs (OleStr) konnte nicht in Typ (Integer) konvertiert werden";
   const std::vector<Fall> faelle = {
       {"42", "42"},
       {"-1", "-1"},
@@ -155,7 +160,8 @@ TEST_F(PersonenDatei, NummerAlsAllgemeinerWert) {
       {"1.0", kein_integer},
   };
   for (const auto& fall : faelle) {
-    const std::string attribut = fall.attribut ? " nummer=\"" + std::string(fall.attribut) + "\"" : "";
+    const std::string attribut =
+        fall.attribut ? " nummer=\"" + std::string(fall.attribut) + "\"" : "";
     const QString datei = schreiben(datei_mit("<p" + attribut + "><punkte>1</punkte></p>"));
     std::string ergebnis;
     try {
@@ -170,9 +176,8 @@ TEST_F(PersonenDatei, NummerAlsAllgemeinerWert) {
 // For one person "nummer" comes before "punkte"; an error ends the read at
 // the person where it happens.
 TEST_F(PersonenDatei, NummerVorPunkteUndFehlerBeiDerPerson) {
-  EXPECT_EQ(ergebnis_oder_meldung([&] {
-              personendatei::daten_lesen(schreiben(datei_mit(person("x", "y"))));
-            }),
+  EXPECT_EQ(ergebnis_oder_meldung(
+                [&] { personendatei::daten_lesen(schreiben(datei_mit(person("x", "y")))); }),
             "Variante des Typs (OleStr) konnte nicht in Typ (Integer) konvertiert werden");
   EXPECT_EQ(ergebnis_oder_meldung([&] {
               personendatei::daten_lesen(
@@ -195,8 +200,7 @@ TEST_F(PersonenDatei, FehlendeTeileWerdenBenannt) {
       {"Person ohne punkte",
        datei_mit(person("1", "1") + "<gast nummer=\"2\"><name>N</name><vorname>V</vorname></gast>"),
        "Die 2. Person (Element \"gast\") der Datei \"<datei>\" hat kein Element \"punkte\""},
-      {"punkte nur tiefer",
-       datei_mit("<gast nummer=\"2\"><info><punkte>3</punkte></info></gast>"),
+      {"punkte nur tiefer", datei_mit("<gast nummer=\"2\"><info><punkte>3</punkte></info></gast>"),
        "Die 1. Person (Element \"gast\") der Datei \"<datei>\" hat kein Element \"punkte\""},
       {"Groß und klein", datei_mit("<gast nummer=\"2\"><Punkte>3</Punkte></gast>"),
        "Die 1. Person (Element \"gast\") der Datei \"<datei>\" hat kein Element \"punkte\""},
@@ -233,31 +237,38 @@ TEST_F(PersonenDatei, NamenVerlangenNameUndVorname) {
 
 // A Windows person manager may write its file in any encoding XML allows.
 TEST_F(PersonenDatei, UmlauteInJederKodierung) {
-  const std::string latin1_person = "<p nummer=\"1\"><name>M\xFCller</name><vorname>J\xFCrgen</vorname><punkte>3</punkte></p>";
+  const std::string latin1_person =
+      "<p nummer=\"1\"><name>M\xFCller</name><vorname>J\xFCrgen</vorname><punkte>3</punkte></p>";
   struct Fall {
     const char* name;
     std::string bytes;
     QString erwartet;
   };
   std::string utf16le = "\xFF\xFE";
-  for (const char16_t c : std::u16string_view(u"<personendaten><p><name>Groß</name><vorname>Änne</vorname></p></personendaten>")) {
+  for (const char16_t c : std::u16string_view(
+           u"<personendaten><p><name>Groß</name><vorname>Änne</vorname></p></personendaten>")) {
     utf16le += static_cast<char>(c & 0xFF);
     utf16le += static_cast<char>(c >> 8);
   }
   const std::vector<Fall> faelle = {
-      {"UTF-8", "<personendaten><p><name>Gr\xC3\xB6\xC3\x9F" "e</name><vorname>\xC3\x84nne</vorname></p></personendaten>",
+      {"UTF-8",
+       "<personendaten><p><name>Gr\xC3\xB6\xC3\x9F"
+       "e</name><vorname>\xC3\x84nne</vorname></p></personendaten>",
        QStringLiteral("Größe Änne")},
       {"UTF-16", utf16le, QStringLiteral("Groß Änne")},
       {"ISO-8859-1",
-       "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><personendaten>" + latin1_person + "</personendaten>",
+       "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><personendaten>" + latin1_person +
+           "</personendaten>",
        QStringLiteral("Müller Jürgen")},
       {"windows-1252",
-       "<?xml version=\"1.0\" encoding=\"windows-1252\"?><personendaten><p><name>\x84M\xFCller\x93</name>"
+       "<?xml version=\"1.0\" "
+       "encoding=\"windows-1252\"?><personendaten><p><name>\x84M\xFCller\x93</name>"
        "<vorname>\x80</vorname></p></personendaten>",
        QStringLiteral("„Müller“ €")},
   };
   for (const auto& fall : faelle) {
-    EXPECT_EQ(personendatei::namen_lesen(schreiben(fall.bytes)), QStringList{fall.erwartet}) << fall.name;
+    EXPECT_EQ(personendatei::namen_lesen(schreiben(fall.bytes)), QStringList{fall.erwartet})
+        << fall.name;
   }
 }
 
@@ -275,8 +286,9 @@ TEST_F(PersonenDatei, EntitaetenBleibenWirkungslos) {
     vorher = name;
   }
   bombe += "]><personendaten><p><name>&a9;</name><vorname>x</vorname></p></personendaten>";
-  const std::string extern_ = "<!DOCTYPE personendaten [<!ENTITY xxe SYSTEM \"file://" + geheim.string() +
-                              "\">]><personendaten><p><name>&xxe;</name><vorname>x</vorname></p></personendaten>";
+  const std::string extern_ =
+      "<!DOCTYPE personendaten [<!ENTITY xxe SYSTEM \"file://" + geheim.string() +
+      "\">]><personendaten><p><name>&xxe;</name><vorname>x</vorname></p></personendaten>";
   const auto anfang = std::chrono::steady_clock::now();
   EXPECT_EQ(personendatei::namen_lesen(schreiben(bombe)), QStringList{"&a9; x"});
   EXPECT_EQ(personendatei::namen_lesen(schreiben(extern_)), QStringList{"&xxe; x"});
@@ -292,7 +304,8 @@ TEST_F(PersonenDatei, KaputteDateiIstEinLadefehler) {
 }
 
 TEST(PersonenDateiname, AusDerBasis) {
-  EXPECT_EQ(personendatei::dateiname(QStringLiteral("/f/Sommer")), QStringLiteral("/f/Sommer_person.xml"));
+  EXPECT_EQ(personendatei::dateiname(QStringLiteral("/f/Sommer")),
+            QStringLiteral("/f/Sommer_person.xml"));
   EXPECT_EQ(personendatei::dateiname(QString()), QStringLiteral("_person.xml"));
 }
 

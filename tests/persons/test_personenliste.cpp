@@ -42,7 +42,8 @@ QList<Start> starts(const QDir& protokolle) {
     Start start;
     start.pid = name.chopped(4).toLongLong();
     const int anzahl = zeilen.value(0).toInt();
-    for (int i = 1; i <= anzahl; ++i) start.argumente << QString::fromUtf8(QByteArray::fromHex(zeilen.value(i)));
+    for (int i = 1; i <= anzahl; ++i)
+      start.argumente << QString::fromUtf8(QByteArray::fromHex(zeilen.value(i)));
     ergebnis << start;
   }
   return ergebnis;
@@ -61,7 +62,8 @@ bool warten_bis(const std::function<bool()>& erfuellt, int ms = 10000) {
 // the old value back when it goes.
 class Umgebung {
  public:
-  Umgebung(const char* name, const QByteArray& wert) : name_(name), hatte_(qEnvironmentVariableIsSet(name)), alt_(qgetenv(name)) {
+  Umgebung(const char* name, const QByteArray& wert)
+      : name_(name), hatte_(qEnvironmentVariableIsSet(name)), alt_(qgetenv(name)) {
     qputenv(name, wert);
   }
   ~Umgebung() {
@@ -113,7 +115,8 @@ class Test_personenliste : public QObject {
     QTest::addColumn<QStringList>("argumente");
     const auto eins = [](const char* p) { return QStringList{QString::fromUtf8(p)}; };
     QTest::newRow("einfach") << "/f/Sommer.pro" << eins("/f/Sommer.pro");
-    QTest::newRow("Leerzeichen") << "/Meine Feste/Sommer Fest.pro" << eins("/Meine Feste/Sommer Fest.pro");
+    QTest::newRow("Leerzeichen") << "/Meine Feste/Sommer Fest.pro"
+                                 << eins("/Meine Feste/Sommer Fest.pro");
     QTest::newRow("Anführungszeichen der Kommandozeile")
         << "\"/Meine Feste/S.pro\" b.pro" << eins("\"/Meine Feste/S.pro\" b.pro");
     QTest::newRow("Zeichen einer Shell") << "/f/a;b|c&d $(touch x) `touch y` *.pro > z"

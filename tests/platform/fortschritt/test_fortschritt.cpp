@@ -3,6 +3,7 @@
 // without the event loop but only as often as the picture changes.
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 
 #include "Fortschrittsbalken.h"
@@ -12,7 +13,8 @@ using merovalquint::plattform::Ungueltige_operation;
 
 namespace {
 
-const QString bereichsfehler = QStringLiteral("Eigenschaft TProgressBar außerhalb des zulässigen Bereichs");
+const QString bereichsfehler =
+    QStringLiteral("Eigenschaft TProgressBar außerhalb des zulässigen Bereichs");
 
 // Counts the paint events of one widget.
 class Malzaehler : public QObject {
@@ -54,8 +56,7 @@ class Test_fortschritt : public QObject {
     QTest::newRow("Minimum über Maximum") << QStringList{"min 101"} << true << 0 << 100;
     QTest::newRow("leerer Bereich") << QStringList{"min 0", "max 0"} << false << 0 << 0;
     QTest::newRow("negativ") << QStringList{"min -5", "max -3"} << false << -5 << -3;
-    QTest::newRow("erst Maximum dann Minimum")
-        << QStringList{"max 3", "min 3"} << false << 3 << 3;
+    QTest::newRow("erst Maximum dann Minimum") << QStringList{"max 3", "min 3"} << false << 3 << 3;
     QTest::newRow("Fehler nach gültigem Schritt")
         << QStringList{"max 7", "min 8"} << true << 0 << 7;
   }
@@ -116,7 +117,8 @@ class Test_fortschritt : public QObject {
     bar->maximum_setzen(10);
     fenster.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenster));
-    QTest::qWait(50);  // older paints are past the frame limit
+    QTest::qWait(50);
+    QThread::msleep(20);  // the last picture is older than a frame
     Malzaehler maler(bar);
 
     bar->position_setzen(5);
