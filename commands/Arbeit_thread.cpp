@@ -1,16 +1,14 @@
 #include "Arbeit_thread.h"
 
-#include <QCoreApplication>
+#include <QString>
 
 #include "Statusleiste.h"
 #include "Stuhl_main.h"
+#include "Synchron.h"
 
 namespace merovalquint {
 
-void arbeit::run() {
-  QMetaObject::invokeMethod(QCoreApplication::instance(), [this] { anzeigen(); },
-                            Qt::BlockingQueuedConnection);
-}
+void arbeit::Execute() { plattform::synchron_ausfuehren([this] { anzeigen(); }); }
 
 void arbeit::anzeigen() {
   if (main_stuhl) main_stuhl->stab_stuhl->panel_setzen(2, QStringLiteral("in Arbeit"));

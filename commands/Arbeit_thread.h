@@ -3,18 +3,17 @@
 // text themselves and nothing starts this thread.
 #pragma once
 
-#include <QThread>
+#include "Faden.h"
 
 namespace merovalquint {
 
-class arbeit : public QThread {
-  Q_OBJECT
+class arbeit : public plattform::Faden {
  public:
-  arbeit() { setObjectName(QStringLiteral("arbeit")); }  // the name debuggers show
+  ~arbeit() override { beenden_und_warten(); }
   void anzeigen();
 
  protected:
-  void run() override;  // Execute
+  void Execute() override;
 };
 
 }  // namespace merovalquint

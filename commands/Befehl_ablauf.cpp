@@ -1,6 +1,6 @@
 #include "Befehl_ablauf.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 
 #include "Meldung.h"
@@ -8,9 +8,6 @@
 #include "Stuhl_main.h"
 
 namespace merovalquint::befehl {
-
-Sanduhr::Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-Sanduhr::~Sanduhr() { QApplication::restoreOverrideCursor(); }
 
 bool personen_passen(const std::optional<Personendaten>& daten, const QStringList& namen) {
   if (!daten) {

@@ -6,21 +6,15 @@
 #include <QStringList>
 #include <optional>
 
+#include "Sanduhr.h"
 #include "Typen.h"
 
 class QComboBox;
 
 namespace merovalquint::befehl {
 
-// Hourglass while it lives; the normal cursor returns on every way out,
-// an exception included.
-class Sanduhr {
- public:
-  Sanduhr();
-  ~Sanduhr();
-  Sanduhr(const Sanduhr&) = delete;
-  Sanduhr& operator=(const Sanduhr&) = delete;
-};
+// The commands name it as their own.
+using plattform::Sanduhr;
 
 // Each check shows a warning that says what to do and returns false when
 // the command cannot go on.

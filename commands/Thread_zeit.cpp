@@ -1,28 +1,24 @@
 #include "Thread_zeit.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
+#include <QString>
+#include <chrono>
 
 #include "Statusleiste.h"
 #include "Stuhl_main.h"
+#include "Synchron.h"
 
 namespace merovalquint {
 
 TZeit::TZeit(bool CreateSuspended, std::int32_t sekunden_) : sekunden(sekunden_) {
-  setObjectName(QStringLiteral("ZeitThread"));  // the name debuggers show
   if (!CreateSuspended) fortsetzen();
 }
 
-TZeit::~TZeit() {
-  Terminate();
-  wait();
-}
+TZeit::~TZeit() { beenden_und_warten(); }
 
-void TZeit::run() {
+void TZeit::Execute() {
   do {
-    if (wecker_.tryAcquire(1, pause_ms) || Terminated()) return;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [this] { zeigen(); },
-                              Qt::BlockingQueuedConnection);
+    if (wecker_.try_acquire_for(std::chrono::milliseconds(pause_ms)) || Terminated()) return;
+    plattform::synchron_ausfuehren([this] { zeigen(); });
     --sekunden;
   } while (sekunden > 0 && !Terminated());
 }
@@ -33,14 +29,10 @@ void TZeit::zeigen() {
 }
 
 void TZeit::Terminate() {
-  if (!stop_.exchange(true)) wecker_.release();
-}
-
-void TZeit::warten_und_bedienen() {
-  QEventLoop schleife;
-  connect(this, &QThread::finished, &schleife, &QEventLoop::quit, Qt::QueuedConnection);
-  if (!isFinished() && isRunning()) schleife.exec();
-  wait();
+  if (!Terminated()) {
+    plattform::Faden::Terminate();
+    wecker_.release();
+  }
 }
 
 }  // namespace merovalquint

@@ -3,15 +3,14 @@
 // in the first status panel.
 #pragma once
 
-#include <QSemaphore>
-#include <QThread>
-#include <atomic>
 #include <cstdint>
+#include <semaphore>
+
+#include "Faden.h"
 
 namespace merovalquint {
 
-class TZeit : public QThread {
-  Q_OBJECT
+class TZeit : public plattform::Faden {
  public:
   static constexpr int pause_ms = 995;
 
@@ -23,24 +22,17 @@ class TZeit : public QThread {
   void zeigen();
 
   // The stop request; it also cuts the current pause short.
-  void Terminate();
-  bool Terminated() const { return stop_.load(); }
-
-  // Waits for the clock's end while the user-interface thread goes on
-  // serving its synchronised calls; otherwise a clock waiting in a display
-  // and a command waiting for the clock would wait for each other.
-  void warten_und_bedienen();
+  void Terminate() override;
 
   // Starts a clock made suspended.
-  void fortsetzen() { start(QThread::NormalPriority); }
+  void fortsetzen() { starten(); }
 
  protected:
-  void run() override;  // Execute
+  void Execute() override;
 
  private:
   std::int32_t sekunden;
-  std::atomic<bool> stop_{false};
-  QSemaphore wecker_;
+  std::binary_semaphore wecker_{0};
 };
 
 }  // namespace merovalquint

@@ -1,16 +1,13 @@
 #include "Zeichnung_datei.h"
 
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryFile>
 #include <array>
 #include <string>
 #include <utility>
 
 #include "Ansi.h"
+#include "Sicher_speichern.h"
 #include "Umwandlung.h"
 #include "Xml_dokument.h"
 
@@ -33,8 +30,6 @@ constexpr std::array<std::pair<const char*, Zahlfeld>, 7> zahl_kinder = {{
     {"dick", &Zeichnungselement::dick},
     {"nummer", &Zeichnungselement::nummer},
 }};
-
-QString als_text(const fs::path& pfad) { return QFile::decodeName(pfad.string().c_str()); }
 
 fs::path als_pfad(const QString& name) { return fs::path(QFile::encodeName(name).toStdString()); }
 
@@ -65,48 +60,6 @@ void figurenzahl_pruefen(std::size_t anzahl, const std::string& wo) {
   if (anzahl <= hoechstzahl_figuren) return;
   throw Zeichnung_fehler(wo + " hat " + std::to_string(anzahl) +
                          " Figuren, erlaubt sind höchstens " + std::to_string(hoechstzahl_figuren));
-}
-
-bool in_datei_schreiben(const plattform::Xml_dokument& dokument, const QString& datei) {
-  try {
-    dokument.speichern(als_pfad(datei));
-    return true;
-  } catch (const plattform::Xml_fehler&) {
-    return false;
-  }
-}
-
-// The XML layer writes only to a path; the document goes to a scratch
-// file first and comes back as bytes.
-QByteArray als_bytes(const plattform::Xml_dokument& dokument) {
-  QTemporaryFile entwurf;
-  bool geschrieben = entwurf.open();
-  if (geschrieben) {
-    entwurf.close();
-    geschrieben = in_datei_schreiben(dokument, entwurf.fileName()) && entwurf.open();
-  }
-  if (!geschrieben) {
-    throw Zeichnung_fehler("Die Zeichnung kann im Ordner \"" + QDir::tempPath().toStdString() +
-                           "\" nicht zwischengespeichert werden");
-  }
-  return entwurf.readAll();
-}
-
-[[noreturn]] void nicht_gespeichert(const fs::path& datei) {
-  const QFileInfo info(als_text(datei));
-  if (info.exists() && !info.isWritable()) {
-    throw Zeichnung_fehler("Die Datei \"" + anzeige(datei) +
-                           "\" ist schreibgeschützt und konnte nicht gespeichert werden");
-  }
-  throw Zeichnung_fehler("Die Datei \"" + anzeige(datei) + "\" konnte nicht gespeichert werden");
-}
-
-// QSaveFile writes beside the file and renames only after a complete
-// write; it refuses a read-only file and keeps the old file's permissions.
-void ersetzen(const QByteArray& inhalt, const fs::path& datei) {
-  QSaveFile ziel(als_text(datei));
-  if (!ziel.open(QIODevice::WriteOnly)) nicht_gespeichert(datei);
-  if (ziel.write(inhalt) != inhalt.size() || !ziel.commit()) nicht_gespeichert(datei);
 }
 
 // ---- reading ---------------------------------------------------------------
@@ -157,13 +110,17 @@ void zeichnung_schreiben(const std::vector<Zeichnungselement>& zeichnung, const 
   plattform::Xml_dokument dokument;
   plattform::Xml_knoten wurzel = dokument.wurzel_erzeugen("Zeichnung");
   for (const Zeichnungselement& figur : zeichnung) figur_anhaengen(wurzel, figur);
-  const QByteArray inhalt = als_bytes(dokument);
-  if (static_cast<std::uintmax_t>(inhalt.size()) > hoechste_dateigroesse) {
+  const std::string inhalt = dokument.als_text();
+  if (inhalt.size() > hoechste_dateigroesse) {
     throw Zeichnung_fehler("Die Zeichnung ergäbe " + std::to_string(inhalt.size()) +
                            " Bytes, erlaubt sind höchstens " +
                            std::to_string(hoechste_dateigroesse) + " Bytes");
   }
-  ersetzen(inhalt, datei);
+  try {
+    plattform::sicher_speichern(datei, inhalt, plattform::Speichermeldung::gesammelt);
+  } catch (const plattform::Xml_fehler& fehler) {
+    throw Zeichnung_fehler(fehler.what());
+  }
 }
 
 void zeichnung_anhaengen(const fs::path& datei, std::vector<Zeichnungselement>& zeichnung) {

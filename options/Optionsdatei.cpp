@@ -29,7 +29,7 @@ void optionsdatei_schreiben(const QString& datei, const Optionstexte& texte) {
     kriterium.kind_anhaengen("name").text_setzen(texte[2 * i].toStdString());
     kriterium.kind_anhaengen("wert").text_setzen(texte[2 * i + 1].toStdString());
   }
-  sicher_speichern(datei, [&](const std::filesystem::path& pfad) { dokument.speichern(pfad); });
+  plattform::sicher_speichern(dateipfad(datei), dokument.als_text());
 }
 
 std::optional<Optionstexte> optionsdatei_lesen(const QString& datei) {

@@ -2,28 +2,18 @@
 // reads the persons' points itself, builds the matrix and stores it; the
 // placement commands read it back.
 #include <QAction>
-#include <QApplication>
 
 #include "Matrix_datei.h"
 #include "Matrix_klasse.h"
 #include "Meldung.h"
 #include "Personen_datei.h"
+#include "Sanduhr.h"
 #include "Seitendatei.h"
 #include "Stuhl_main.h"
 
 namespace merovalquint {
 
 namespace {
-
-// The hourglass for the whole command; the normal cursor returns on every
-// way out.
-class Sanduhr {
- public:
-  Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~Sanduhr() { QApplication::restoreOverrideCursor(); }
-  Sanduhr(const Sanduhr&) = delete;
-  Sanduhr& operator=(const Sanduhr&) = delete;
-};
 
 // The construction lets the message loop run once, where a queued click
 // could start the command again; the command's action stays disabled
@@ -46,7 +36,7 @@ class Aktion_gesperrt {
 
 void Tmain_stuhl::act_startmatrixExecute(QObject*) {
   const QString datei = personendatei::dateiname(projekt_basis());
-  Sanduhr sanduhr;
+  plattform::Sanduhr sanduhr;
   if (!seitendatei::vorhanden(datei)) {
     plattform::nachricht_zeigen(QStringLiteral("Startmatrix wurde nicht erstellt"));
     return;

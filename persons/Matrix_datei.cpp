@@ -1,13 +1,11 @@
 #include "Matrix_datei.h"
 
-#include <QFile>
-#include <QTemporaryFile>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Seitendatei.h"
+#include "Sicher_speichern.h"
 #include "Xml_dokument.h"
 
 namespace merovalquint::matrixdatei {
@@ -19,10 +17,6 @@ using plattform::Xml_knoten;
 
 std::string anzeige(const QString& datei) { return datei.toStdString(); }
 
-[[noreturn]] void nicht_gespeichert(const QString& datei) {
-  throw Xml_fehler("Die Datei \"" + anzeige(datei) + "\" konnte nicht gespeichert werden");
-}
-
 void groesse_pruefen(std::int32_t n, const Startmatrix& matrix) {
   if (n <= 0) return;
   const auto zeilen = static_cast<std::size_t>(n);
@@ -33,34 +27,6 @@ void groesse_pruefen(std::int32_t n, const Startmatrix& matrix) {
                                 " Zeilen mit je " + std::to_string(n - 1) +
                                 " Nachbarn und wird nicht gespeichert");
   }
-}
-
-// A new file gets what the user's files usually get; a replaced one keeps
-// its permissions.
-void rechte_uebernehmen(QFile& neu, const QString& datei) {
-  const QFileDevice::Permissions rechte = QFile::exists(datei)
-                                              ? QFile::permissions(datei)
-                                              : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                    QFileDevice::ReadUser | QFileDevice::WriteUser |
-                                                    QFileDevice::ReadGroup | QFileDevice::ReadOther;
-  neu.setPermissions(rechte);
-}
-
-// Beside the file, so that the final rename stays on one file system and
-// replaces the file in one step.
-void sicher_speichern(const plattform::Xml_dokument& dokument, const QString& datei) {
-  QTemporaryFile neu(datei + QStringLiteral(".XXXXXX"));
-  if (!neu.open()) nicht_gespeichert(datei);
-  try {
-    dokument.speichern(seitendatei::pfad(neu.fileName()));
-  } catch (const Xml_fehler&) {
-    nicht_gespeichert(datei);
-  }
-  rechte_uebernehmen(neu, datei);
-  std::error_code fehler;
-  std::filesystem::rename(seitendatei::pfad(neu.fileName()), seitendatei::pfad(datei), fehler);
-  if (fehler) nicht_gespeichert(datei);
-  neu.setAutoRemove(false);
 }
 
 void element_pruefen(const Xml_knoten& knoten, const char* was, const QString& datei) {
@@ -97,7 +63,8 @@ void schreiben(const QString& datei, std::int32_t n, const Startmatrix& matrix) 
     for (std::size_t k = 0; k < tags.size(); ++k)
       person.kind_anhaengen(tags[k]).text_setzen(zeile[k]);
   }
-  sicher_speichern(dokument, datei);
+  plattform::sicher_speichern(seitendatei::pfad(datei), dokument.als_text(),
+                              plattform::Speichermeldung::gesammelt);
 }
 
 Startmatrix lesen(const QString& datei) {

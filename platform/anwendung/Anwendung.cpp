@@ -4,11 +4,13 @@
 
 #include "Hilfe_taste.h"
 #include "Meldung.h"
+#include "Synchron.h"
 
 namespace merovalquint::plattform {
 
 Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
   installEventFilter(new Hilfe_taste(this));
+  new Synchron(this);  // serves the calls other threads hand to this one
 }
 
 Anwendung* Anwendung::instanz() { return qobject_cast<Anwendung*>(QCoreApplication::instance()); }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <fstream>
 #include <pugixml.hpp>
+#include <utility>
 
 #include "Xml_einlesen.h"
 
@@ -375,6 +376,17 @@ void Xml_dokument::speichern(const std::filesystem::path& datei) const {
     aus.close();
   }
   if (!aus) throw Xml_fehler("Die Datei \"" + anzeige + "\" konnte nicht gespeichert werden");
+}
+
+std::string Xml_dokument::als_text() const {
+  struct In_text : pugi::xml_writer {
+    std::string text;
+    void write(const void* daten, std::size_t groesse) override {
+      text.append(static_cast<const char*>(daten), groesse);
+    }
+  } schreiber;
+  zustand_->dokument.save(schreiber, "", schreib_optionen, pugi::encoding_utf8);
+  return std::move(schreiber.text);
 }
 
 }  // namespace merovalquint::plattform

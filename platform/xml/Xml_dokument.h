@@ -151,6 +151,8 @@ class Xml_dokument {
   // UTF-8 without signature, declaration or indentation; an existing file
   // is replaced. Raises Xml_fehler naming the file when the write fails.
   void speichern(const std::filesystem::path& datei) const;
+  // The same bytes as text, for a caller that checks or places them itself.
+  std::string als_text() const;
 
  private:
   struct Zustand;

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "Anwendung.h"
+#include "Schutel_klasse.h"
 #include "Statusleiste.h"
 #include "Stuhl_main.h"
 #include "Thread_zeit.h"
@@ -89,7 +90,7 @@ class Test_thread_zeit : public QObject {
     uhr.Terminate();
     uhr.warten_und_bedienen();
     QVERIFY(dauer.elapsed() < TZeit::pause_ms);
-    QVERIFY(uhr.isFinished());
+    QVERIFY(uhr.fertig());
     QCOMPARE(protokoll.werte(), QStringList{"start"});
   }
 
@@ -101,7 +102,7 @@ class Test_thread_zeit : public QObject {
     QThread::msleep(TZeit::pause_ms + 300);
     uhr.Terminate();
     uhr.warten_und_bedienen();
-    QVERIFY(uhr.isFinished());
+    QVERIFY(uhr.fertig());
     QCOMPARE(protokoll.werte(), QStringList{"start"});
   }
 
@@ -114,9 +115,27 @@ class Test_thread_zeit : public QObject {
     QCOMPARE(protokoll.werte(), (QStringList{"start", "4", "3", "2", "1"}));
   }
 
+  // The search serves the clock's displays through its one pass of the
+  // event loop per candidate; the clock ends with the search.
+  void sucheMitUhr() {
+    Panel_protokoll protokoll(*fenster);
+    const std::vector<std::int32_t> punkte = {5, 1, 9, 3, 7, 2, 8, 4};
+    Personendaten daten{{1, 2, 3, 4, 5, 6, 7, 8}, punkte};
+    Startmatrix matrix(punkte.size());
+    for (std::size_t i = 0; i < punkte.size(); ++i)
+      for (std::size_t k = 0; k < punkte.size(); ++k)
+        if (k != i) matrix[i].push_back(static_cast<std::int32_t>(k));
+    TZeit uhr(false, 2);
+    const auto ergebnis = Schutel::schuteln(matrix, 5, 0, daten, 3, 2, {});
+    uhr.Terminate();
+    uhr.warten_und_bedienen();
+    QCOMPARE(ergebnis.size(), 6u);
+    QVERIFY(protokoll.werte().contains(QStringLiteral("2")));
+  }
+
   void angehaltenErzeugtLaeuftErstNachDemStart() {
     TZeit uhr(true, 1);
-    QVERIFY(!uhr.isRunning());
+    QVERIFY(!uhr.laeuft());
     uhr.warten_und_bedienen();  // never started: nothing to wait for
     uhr.fortsetzen();
     uhr.warten_und_bedienen();

@@ -14,7 +14,6 @@
 #include <string>
 
 #include "Optionsdatei.h"
-#include "Sicher_speichern.h"
 
 using namespace merovalquint;
 
@@ -391,24 +390,6 @@ TEST_F(Optionsdatei, NeueDateiIstFuerAlleLesbar) {
   const auto rechte = QFile::permissions(datei);
   EXPECT_TRUE(rechte & QFileDevice::ReadOther);
   EXPECT_TRUE(rechte & QFileDevice::WriteOwner);
-}
-
-TEST_F(Optionsdatei, AbgebrochenesSchreibenHinterlaesstNichts) {
-  schreiben_roh(datei, "alt");
-  std::string meldung;
-  try {
-    sicher_speichern(datei, [](const std::filesystem::path& pfad) {
-      QFile halb(QFile::decodeName(pfad.c_str()));
-      if (halb.open(QIODevice::WriteOnly)) halb.write("<optionen><kriter");
-      throw std::runtime_error("Platte voll");
-    });
-  } catch (const std::exception& fehler) {
-    meldung = fehler.what();
-  }
-  EXPECT_NE(meldung.find("Fest_optionen.xml"), std::string::npos) << meldung;
-  EXPECT_NE(meldung.find("kann nicht geschrieben werden"), std::string::npos) << meldung;
-  EXPECT_EQ(inhalt(datei), "alt");
-  EXPECT_EQ(dateien(), QStringList{"Fest_optionen.xml"});
 }
 
 }  // namespace
