@@ -2,12 +2,18 @@
 // application menu and of the splash window, for a person to look at.
 // Usage: fotos ZIELORDNER  (run under Xvfb: tools/bildschirmfotos.sh)
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 
+#include "Ansi.h"
 #include "Anwendung.h"
+#include "Resultat_seite.h"
+#include "Sitz_klasse.h"
+#include "Webbrowser.h"
 #include "Ribbon.h"
 #include "Splashtisch_frm.h"
 #include "Stuhl_main.h"
@@ -29,6 +35,7 @@ void speichern(const QPixmap& bild, const QDir& ziel, const QString& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  plattform::browser_vorbereiten();
   plattform::Anwendung anwendung(argc, argv);
   anwendung.titel_setzen(QStringLiteral("Merovalquint"));
   const QDir ziel(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
@@ -53,6 +60,23 @@ int main(int argc, char** argv) {
     warten(150);
     speichern(fenster.grab(), ziel, namen[i]);
   }
+
+  // The result page of "Setzen..." on the example festivity.
+  QTemporaryDir fest;
+  const QString basis = fest.filePath(QStringLiteral("Sommerfest"));
+  for (const char* name : {"Sommerfest.pro", "Sommerfest_person.xml"}) {
+    QFile::copy(QStringLiteral(MEROVALQUINT_BEISPIEL "/") + QLatin1String(name),
+                fest.filePath(QLatin1String(name)));
+  }
+  fenster.projekt_setzen(basis + QStringLiteral(".pro"));
+  fenster.act_startmatrixExecute(nullptr);
+  fenster.resultat = Sitz::setzen(fenster.matrix_lesen(), 0, *fenster.personendaten_lesen(basis));
+  seite_speichern(Tmain_stuhl::resultat_erstellen(fenster.resultat, plattform::in_ansi(basis)),
+                  basis + QStringLiteral("_resultat.html"));
+  fenster.rib_merovalquint->aktive_seite_setzen(fenster.rib_bearbeiten);
+  fenster.wbb_Tisch->navigieren(basis + QStringLiteral("_resultat.html"));
+  warten(3000);
+  speichern(fenster.grab(), ziel, QStringLiteral("resultat"));
 
   QMenu* menue = fenster.RibbonApplicationMenuBar1->menue();
   menue->popup(fenster.mapToGlobal(QPoint(4, 24)));
