@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "About_frm.h"
 #include "Ansi.h"
 #include "Anwendung.h"
 #include "Resultat_seite.h"
@@ -46,6 +47,13 @@ int main(int argc, char** argv) {
   warten(300);
   speichern(splash.grab(), ziel, QStringLiteral("splash"));
   splash.hide();
+
+  {
+    Tfrm_about about;
+    about.show();
+    warten(300);
+    speichern(about.grab(), ziel, QStringLiteral("about"));
+  }
 
   Tmain_stuhl fenster;
   fenster.projekt_setzen(QStringLiteral("/home/gast/Feste/Sommerfest.pro"));
