@@ -13,13 +13,12 @@
 #include <vector>
 
 #include "Typen.h"
-#include "../drawing/Zeichnungselement.h"
+#include "Zeichnungselement.h"
 
 class QAction;
 class QActionGroup;
 class QCloseEvent;
 class QFileDialog;
-class QLabel;
 class QShowEvent;
 class QSpinBox;
 class QTabWidget;
