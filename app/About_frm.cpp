@@ -104,9 +104,7 @@ void Tfrm_about::showEvent(QShowEvent* ereignis) {
   QDialog::showEvent(ereignis);
   if (gezeigt_) return;
   gezeigt_ = true;
-  if (main_stuhl && main_stuhl->isVisible()) {
-    move(main_stuhl->frameGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-  }
+  ueber_hauptfenster_zentrieren(this);
 }
 
 void Tfrm_about::lll_infoLinkClick(QObject*, const QString& Link, Link_art) {

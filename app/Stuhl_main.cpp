@@ -26,6 +26,14 @@ namespace merovalquint {
 
 Tmain_stuhl* main_stuhl = nullptr;
 
+bool ueber_hauptfenster_zentrieren(QWidget* fenster) {
+  if (!main_stuhl || !main_stuhl->isVisible()) return false;
+  QRect eigen = fenster->frameGeometry();
+  eigen.moveCenter(main_stuhl->frameGeometry().center());
+  fenster->move(eigen.topLeft());
+  return true;
+}
+
 namespace {
 
 // The help context of a window, control or action, read by the help layer.

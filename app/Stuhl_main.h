@@ -248,4 +248,8 @@ class Tmain_stuhl : public QMainWindow {
 // The main window while it exists.
 extern Tmain_stuhl* main_stuhl;
 
+// Windows made without an owner open centred over the main window while it
+// is on screen. Returns false, leaving the window where it is, otherwise.
+bool ueber_hauptfenster_zentrieren(QWidget* fenster);
+
 }  // namespace merovalquint

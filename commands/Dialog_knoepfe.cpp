@@ -5,7 +5,6 @@
 #include <QStyle>
 
 #include "Anwendung.h"
-#include "Stuhl_main.h"
 
 namespace merovalquint {
 
@@ -42,11 +41,6 @@ QPushButton* hilfe_knopf(QDialog* dialog, const QRect& platz) {
     }
   });
   return k;
-}
-
-void ueber_hauptfenster_zentrieren(QDialog* dialog) {
-  if (!main_stuhl) return;
-  dialog->move(main_stuhl->frameGeometry().center() - dialog->rect().center());
 }
 
 }  // namespace merovalquint

@@ -14,7 +14,4 @@ QPushButton* ok_knopf(QDialog* dialog, const QRect& platz);
 QPushButton* abbrechen_knopf(QDialog* dialog, const QRect& platz);
 QPushButton* hilfe_knopf(QDialog* dialog, const QRect& platz);
 
-// Dialogs are made without an owner but open centred over the main window.
-void ueber_hauptfenster_zentrieren(QDialog* dialog);
-
 }  // namespace merovalquint

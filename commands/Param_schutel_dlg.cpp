@@ -8,6 +8,7 @@
 #include "Meldung.h"
 #include "Sitz_opt_dlg.h"
 #include "Spin_edit.h"
+#include "Stuhl_main.h"
 
 namespace merovalquint {
 

@@ -8,6 +8,7 @@
 
 #include "Dialog_knoepfe.h"
 #include "Meldung.h"
+#include "Stuhl_main.h"
 
 namespace merovalquint {
 

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "Meldung.h"
+#include "Datei.h"
 #include "Stuhl_main.h"
 #include "Zeichnung_datei.h"
 
@@ -29,7 +30,7 @@ void Tmain_stuhl::zeichnung_speichern() {
 
 void Tmain_stuhl::zeichnung_laden() {
   const auto datei = zeichnung_dateiname(projekt_basis());
-  if (!zeichnung_datei_existiert(datei)) return;
+  if (!plattform::datei_vorhanden(datei)) return;
   zeichnung_anhaengen(datei, zeichnung);
   zeichnung_zeichnen();
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Ansi.h"
+#include "Datei.h"
 #include "Sicher_speichern.h"
 #include "Umwandlung.h"
 #include "Xml_dokument.h"
@@ -30,8 +31,6 @@ constexpr std::array<std::pair<const char*, Zahlfeld>, 7> zahl_kinder = {{
     {"dick", &Zeichnungselement::dick},
     {"nummer", &Zeichnungselement::nummer},
 }};
-
-fs::path als_pfad(const QString& name) { return fs::path(QFile::encodeName(name).toStdString()); }
 
 std::string anzeige(const fs::path& datei) { return datei.string(); }
 
@@ -97,12 +96,7 @@ Zeichnungselement figur_lesen(const plattform::Xml_knoten& element, std::size_t 
 fs::path zeichnung_dateiname(const QString& basis) {
   QByteArray name = plattform::in_ansi(basis);
   name += "_zeichnung.xml";
-  return als_pfad(plattform::aus_ansi(name));
-}
-
-bool zeichnung_datei_existiert(const fs::path& datei) {
-  std::error_code fehler;
-  return fs::is_regular_file(datei, fehler);
+  return plattform::datei_pfad(plattform::aus_ansi(name));
 }
 
 void zeichnung_schreiben(const std::vector<Zeichnungselement>& zeichnung, const fs::path& datei) {

@@ -35,11 +35,6 @@ inline constexpr std::uintmax_t hoechste_dateigroesse = 64u * 1024u * 1024u;
 // file. An empty base gives "_zeichnung.xml" in the current directory.
 std::filesystem::path zeichnung_dateiname(const QString& basis);
 
-// Whether a drawing file lies under that name: a regular file, also behind
-// a symbolic link. A folder, a pipe or a device does not count, so reading
-// can neither fail on a folder nor block on a pipe.
-bool zeichnung_datei_existiert(const std::filesystem::path& datei);
-
 // Writes every figure, in list order. The new file replaces the old one
 // only once it is complete; on any error the old file stays as it was.
 void zeichnung_schreiben(const std::vector<Zeichnungselement>& zeichnung,

@@ -239,16 +239,8 @@ void Tfrm_optionen::done(int ergebnis) {
 }
 
 void Tfrm_optionen::setVisible(bool sichtbar) {
-  if (sichtbar && !isVisible()) ueber_hauptfenster_zentrieren();
+  if (sichtbar && !isVisible()) ueber_hauptfenster_zentrieren(this);
   QDialog::setVisible(sichtbar);
-}
-
-void Tfrm_optionen::ueber_hauptfenster_zentrieren() {
-  // Without a visible main window the dialog's own placement stands.
-  if (!main_stuhl || !main_stuhl->isVisible()) return;
-  QRect eigen = frameGeometry();
-  eigen.moveCenter(main_stuhl->frameGeometry().center());
-  move(eigen.topLeft());
 }
 
 }  // namespace merovalquint

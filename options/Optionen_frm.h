@@ -87,7 +87,6 @@ class Tfrm_optionen : public QDialog {
   void datenbank_erstellen();
   void reihenfolge_setzen();
   void handler_binden();
-  void ueber_hauptfenster_zentrieren();
 
   Optionstexte texte() const;
   void texte_setzen(const Optionstexte& texte);

@@ -1,10 +1,9 @@
 #include "Optionsdatei.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <cstddef>
 #include <filesystem>
 
+#include "Datei.h"
 #include "Sicher_speichern.h"
 #include "Xml_dokument.h"
 
@@ -13,10 +12,6 @@ namespace merovalquint {
 namespace {
 
 constexpr std::size_t anzahl_kriterien = 6;
-
-std::filesystem::path dateipfad(const QString& pfad) {
-  return std::filesystem::path(QFile::encodeName(pfad).toStdString());
-}
 
 }  // namespace
 
@@ -29,15 +24,15 @@ void optionsdatei_schreiben(const QString& datei, const Optionstexte& texte) {
     kriterium.kind_anhaengen("name").text_setzen(texte[2 * i].toStdString());
     kriterium.kind_anhaengen("wert").text_setzen(texte[2 * i + 1].toStdString());
   }
-  plattform::sicher_speichern(dateipfad(datei), dokument.als_text());
+  plattform::sicher_speichern(plattform::datei_pfad(datei), dokument.als_text());
 }
 
 std::optional<Optionstexte> optionsdatei_lesen(const QString& datei) {
   // Only a plain file counts: a folder or a pipe of that name is no
   // options file, and reading a pipe could wait forever.
-  if (!QFileInfo(datei).isFile()) return std::nullopt;
+  if (!plattform::datei_vorhanden(datei)) return std::nullopt;
   plattform::Xml_dokument dokument;
-  dokument.laden(dateipfad(datei));
+  dokument.laden(plattform::datei_pfad(datei));
   const plattform::Xml_knoten wurzel = dokument.wurzel("optionen");
   Optionstexte texte;
   for (std::size_t i = 0; i < anzahl_kriterien; ++i) {

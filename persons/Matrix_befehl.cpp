@@ -8,7 +8,7 @@
 #include "Meldung.h"
 #include "Personen_datei.h"
 #include "Sanduhr.h"
-#include "Seitendatei.h"
+#include "Datei.h"
 #include "Stuhl_main.h"
 
 namespace merovalquint {
@@ -37,7 +37,7 @@ class Aktion_gesperrt {
 void Tmain_stuhl::act_startmatrixExecute(QObject*) {
   const QString datei = personendatei::dateiname(projekt_basis());
   plattform::Sanduhr sanduhr;
-  if (!seitendatei::vorhanden(datei)) {
+  if (!plattform::datei_vorhanden(datei)) {
     plattform::nachricht_zeigen(QStringLiteral("Startmatrix wurde nicht erstellt"));
     return;
   }
@@ -54,7 +54,7 @@ void Tmain_stuhl::matrix_speichern(std::int32_t n, Startmatrix matrix) {
 
 Startmatrix Tmain_stuhl::matrix_lesen() {
   const QString datei = matrixdatei::dateiname(projekt_basis());
-  if (!seitendatei::vorhanden(datei)) {
+  if (!plattform::datei_vorhanden(datei)) {
     plattform::warnung_melden(QStringLiteral("Startmatix konnte nicht gelesen werden."));
     return {};
   }

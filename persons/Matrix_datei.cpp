@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Datei.h"
 #include "Seitendatei.h"
 #include "Sicher_speichern.h"
 #include "Xml_dokument.h"
@@ -63,13 +64,13 @@ void schreiben(const QString& datei, std::int32_t n, const Startmatrix& matrix) 
     for (std::size_t k = 0; k < tags.size(); ++k)
       person.kind_anhaengen(tags[k]).text_setzen(zeile[k]);
   }
-  plattform::sicher_speichern(seitendatei::pfad(datei), dokument.als_text(),
+  plattform::sicher_speichern(plattform::datei_pfad(datei), dokument.als_text(),
                               plattform::Speichermeldung::gesammelt);
 }
 
 Startmatrix lesen(const QString& datei) {
   plattform::Xml_dokument dokument;
-  dokument.laden(seitendatei::pfad(datei));
+  dokument.laden(plattform::datei_pfad(datei));
   const Xml_knoten wurzel = dokument.wurzel("StartMatrix");
   Startmatrix matrix;
   for (const Xml_knoten person : wurzel.kinder()) {

@@ -57,13 +57,11 @@ Tdlg_matrix::Tdlg_matrix(QWidget* owner)
 
 // Centred over the main window, or over the screen when there is none.
 void Tdlg_matrix::showEvent(QShowEvent* ereignis) {
-  QRect ueber;
-  if (main_stuhl != nullptr && main_stuhl->isVisible()) {
-    ueber = main_stuhl->frameGeometry();
-  } else if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
-    ueber = schirm->availableGeometry();
+  if (!ueber_hauptfenster_zentrieren(this)) {
+    if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
+      move(schirm->availableGeometry().center() - rect().center());
+    }
   }
-  if (ueber.isValid()) move(ueber.center() - rect().center());
   QWidget::showEvent(ereignis);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Datei.h"
 #include "Seitendatei.h"
 #include "Umwandlung.h"
 #include "Xml_dokument.h"
@@ -21,7 +22,7 @@ std::string ordinal(std::size_t index) { return std::to_string(index + 1) + ".";
 template <typename Lesen>
 void personen_lesen(const QString& datei, Lesen&& lesen) {
   plattform::Xml_dokument dokument;
-  dokument.laden(seitendatei::pfad(datei));
+  dokument.laden(plattform::datei_pfad(datei));
   const Xml_knoten wurzel = dokument.wurzel("personendaten");
   std::size_t index = 0;
   for (const Xml_knoten person : wurzel.kinder()) {

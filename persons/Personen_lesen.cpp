@@ -3,14 +3,14 @@
 // empty result, everything else the file holds wrong is an error.
 #include "Meldung.h"
 #include "Personen_datei.h"
-#include "Seitendatei.h"
+#include "Datei.h"
 #include "Stuhl_main.h"
 
 namespace merovalquint {
 
 std::optional<Personendaten> Tmain_stuhl::personendaten_lesen(QString basis) {
   const QString datei = personendatei::dateiname(basis);
-  if (!seitendatei::vorhanden(datei)) {
+  if (!plattform::datei_vorhanden(datei)) {
     plattform::warnung_melden(QStringLiteral("Personendaten konnten nicht ermittelt werden."));
     return std::nullopt;
   }
@@ -19,7 +19,7 @@ std::optional<Personendaten> Tmain_stuhl::personendaten_lesen(QString basis) {
 
 QStringList Tmain_stuhl::personennamen_lesen() {
   const QString datei = personendatei::dateiname(projekt_basis());
-  if (!seitendatei::vorhanden(datei)) {
+  if (!plattform::datei_vorhanden(datei)) {
     plattform::warnung_melden(QStringLiteral("Personendaten konnten nicht gelesen werden."));
     return {};
   }

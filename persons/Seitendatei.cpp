@@ -1,7 +1,5 @@
 #include "Seitendatei.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <string>
 
 #include "Umwandlung.h"
@@ -20,12 +18,6 @@ std::string_view anfang(std::string_view text) {
 }
 
 }  // namespace
-
-std::filesystem::path pfad(const QString& datei) {
-  return std::filesystem::path(QFile::encodeName(datei).toStdString());
-}
-
-bool vorhanden(const QString& datei) { return QFileInfo(datei).isFile(); }
 
 std::int32_t ganzzahl(std::string_view text) {
   if (text.size() <= 2 * gezeigte_zeichen) return plattform::str_to_int_streng(text);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Xml_dokument.h"
+#include "Datei.h"
 #include "Zeichnung_datei.h"
 
 namespace merovalquint {
@@ -134,12 +135,12 @@ TEST_F(ZeichnungDatei, NurEineGewoehnlicheDateiGiltAlsVorhanden) {
   fs::create_symlink(datei, pfad("Verweis_zeichnung.xml"));
   fs::create_symlink(pfad("nichts"), pfad("Leer_zeichnung.xml"));
 
-  EXPECT_TRUE(zeichnung_datei_existiert(datei));
-  EXPECT_TRUE(zeichnung_datei_existiert(pfad("Verweis_zeichnung.xml")));
-  EXPECT_FALSE(zeichnung_datei_existiert(pfad("fehlt_zeichnung.xml")));
-  EXPECT_FALSE(zeichnung_datei_existiert(pfad("Ordner_zeichnung.xml")));
-  EXPECT_FALSE(zeichnung_datei_existiert(pfad("Rohr_zeichnung.xml")));
-  EXPECT_FALSE(zeichnung_datei_existiert(pfad("Leer_zeichnung.xml")));
+  EXPECT_TRUE(plattform::datei_vorhanden(datei));
+  EXPECT_TRUE(plattform::datei_vorhanden(pfad("Verweis_zeichnung.xml")));
+  EXPECT_FALSE(plattform::datei_vorhanden(pfad("fehlt_zeichnung.xml")));
+  EXPECT_FALSE(plattform::datei_vorhanden(pfad("Ordner_zeichnung.xml")));
+  EXPECT_FALSE(plattform::datei_vorhanden(pfad("Rohr_zeichnung.xml")));
+  EXPECT_FALSE(plattform::datei_vorhanden(pfad("Leer_zeichnung.xml")));
 }
 
 // ---- writer ------------------------------------------------------------------
