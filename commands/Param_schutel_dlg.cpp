@@ -61,11 +61,11 @@ Tdlg_param_schutel::Tdlg_param_schutel(QWidget* owner)
                           {8, 176, 149, 13});
   spe_lang = spin(this, "spe_lang", 50, {8, 195, 145, 22});
   lbl_stunde = beschriftung(this, "lbl_stunde", QStringLiteral("Minuten"), {168, 198, 38, 13});
-  btn_ok = ok_knopf(this, {96, 248, 82, 25});
+  btn_ok = plattform::ok_knopf(this, {96, 248, 82, 25});
   btn_ok->setObjectName(QStringLiteral("btn_ok"));
-  btn_abbrechen = abbrechen_knopf(this, {184, 248, 82, 25});
+  btn_abbrechen = plattform::abbrechen_knopf(this, {184, 248, 82, 25});
   btn_abbrechen->setObjectName(QStringLiteral("btn_abbrechen"));
-  btn_help = hilfe_knopf(this, {272, 248, 82, 25});
+  btn_help = plattform::hilfe_knopf(this, {272, 248, 82, 25});
   btn_help->setObjectName(QStringLiteral("btn_help"));
 
   setTabOrder(cmb_person, spe_anzahl);

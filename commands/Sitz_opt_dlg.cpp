@@ -51,11 +51,11 @@ Tdlg_sitz_opt::Tdlg_sitz_opt(QWidget* owner)
   lbl_person = beschriftung(this, QStringLiteral("lbl_person"),
                             QStringLiteral("Mit welcher Person soll das Platzieren gestartet werden"),
                             {16, 8, 265, 13});
-  btn_ok = ok_knopf(this, {56, 136, 82, 25});
+  btn_ok = plattform::ok_knopf(this, {56, 136, 82, 25});
   btn_ok->setObjectName(QStringLiteral("btn_ok"));
-  btn_abbtechen = abbrechen_knopf(this, {152, 136, 82, 25});
+  btn_abbtechen = plattform::abbrechen_knopf(this, {152, 136, 82, 25});
   btn_abbtechen->setObjectName(QStringLiteral("btn_abbtechen"));
-  btn_hilfe = hilfe_knopf(this, {248, 136, 82, 25});
+  btn_hilfe = plattform::hilfe_knopf(this, {248, 136, 82, 25});
   btn_hilfe->setObjectName(QStringLiteral("btn_hilfe"));
   ckb_start = new QCheckBox(QStringLiteral("Paarweise setzen"), this);
   ckb_start->setObjectName(QStringLiteral("ckb_start"));

@@ -11,6 +11,7 @@
 
 #include "Anwendung.h"
 #include "Beschriftete_eingabe.h"
+#include "Dialog_knoepfe.h"
 #include "Meldung.h"
 #include "Radiogruppe.h"
 #include "Stuhl_main.h"
@@ -39,14 +40,6 @@ QWidget* seite_erstellen(QTabWidget* reiter, const char* name, const QString& ti
   return seite;
 }
 
-QPushButton* knopf_erstellen(QWidget* eltern, const char* name, const QString& text,
-                             QStyle::StandardPixmap bild, const QRect& bereich) {
-  auto* knopf = new QPushButton(eltern->style()->standardIcon(bild), text, eltern);
-  knopf->setObjectName(QString::fromLatin1(name));
-  knopf->setGeometry(bereich);
-  return knopf;
-}
-
 // Tabs that look like a row of flat buttons, the chosen one pressed.
 const char* const flache_reiter = R"(
 QTabBar::tab { border: 1px solid transparent; border-radius: 2px;
@@ -71,15 +64,17 @@ Tfrm_optionen::Tfrm_optionen(QWidget* owner) : QDialog(owner) {
 }
 
 void Tfrm_optionen::knoepfe_erstellen() {
-  btn_ok = knopf_erstellen(this, "btn_ok", QStringLiteral("OK"), QStyle::SP_DialogOkButton,
-                           QRect(8, 319, 82, 25));
+  // OK runs btn_okClick before the dialog closes, so it is bound here.
+  btn_ok = plattform::knopf(this, QStringLiteral("OK"), QStyle::SP_DialogOkButton,
+                            QRect(8, 319, 82, 25));
+  btn_ok->setObjectName(QStringLiteral("btn_ok"));
   btn_ok->setDefault(true);
   hinweis_setzen(btn_ok, QStringLiteral("Ok|Speichern und Verlassen"));
-  btn_cancel = knopf_erstellen(this, "btn_cancel", QStringLiteral("Abbrechen"),
-                               QStyle::SP_DialogCancelButton, QRect(97, 319, 82, 25));
+  btn_cancel = plattform::abbrechen_knopf(this, QRect(97, 319, 82, 25));
+  btn_cancel->setObjectName(QStringLiteral("btn_cancel"));
   hinweis_setzen(btn_cancel, QStringLiteral("Abbrechen|Verlassen ohne zu speichern"));
-  btn_help = knopf_erstellen(this, "btn_help", QStringLiteral("&Hilfe"), QStyle::SP_DialogHelpButton,
-                             QRect(185, 319, 82, 25));
+  btn_help = plattform::hilfe_knopf(this, QRect(185, 319, 82, 25));
+  btn_help->setObjectName(QStringLiteral("btn_help"));
   hinweis_setzen(btn_help, QStringLiteral("Hilfe|Handbuch öffnen"));
 }
 
@@ -173,12 +168,6 @@ void Tfrm_optionen::handler_binden() {
   connect(btn_ok, &QPushButton::clicked, this, [this] {
     plattform::geschuetzt_ausfuehren([this] { btn_okClick(btn_ok); });
     accept();
-  });
-  connect(btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(btn_help, &QPushButton::clicked, this, [] {
-    plattform::geschuetzt_ausfuehren([] {
-      if (auto* anwendung = plattform::Anwendung::instanz()) anwendung->hilfe_anfordern(hilfe_kontext);
-    });
   });
   connect(radg_speicher, &Radiogruppe::geklickt, this, [this] {
     plattform::geschuetzt_ausfuehren([this] { radg_speicherClick(radg_speicher); });
