@@ -20,6 +20,16 @@ struct Gelesene_box {
   QMessageBox::Icon symbol = QMessageBox::NoIcon;
 };
 
+// What a message box shows.
+inline Gelesene_box lesen(const QMessageBox* box) {
+  Gelesene_box gelesen;
+  gelesen.titel = box->windowTitle();
+  gelesen.text = box->text();
+  gelesen.symbol = box->icon();
+  for (QAbstractButton* b : box->buttons()) gelesen.knoepfe << b->text();
+  return gelesen;
+}
+
 class Modal {
  public:
   // `antwort` runs once the next modal window is open; it must close it.
@@ -48,12 +58,9 @@ class Modal {
         fenster->close();
         return;
       }
-      ziel->titel = box->windowTitle();
-      ziel->text = box->text();
-      ziel->symbol = box->icon();
+      *ziel = lesen(box);
       QAbstractButton* druecken = nullptr;
       for (QAbstractButton* b : box->buttons()) {
-        ziel->knoepfe << b->text();
         if (!druecken && (knopf.isEmpty() || b->text() == knopf)) druecken = b;
       }
       if (druecken) druecken->click();

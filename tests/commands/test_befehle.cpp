@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "Anwendung.h"
+#include "Boxen.h"
 #include "Fest.h"
 #include "Mitte_klasse.h"
 #include "Modal.h"
@@ -48,38 +49,12 @@ Personendaten daten_von(const std::vector<Gast>& gaeste) {
   return d;
 }
 
-// Answers every modal window until it is destroyed: message boxes with
-// their first button, the commands' dialogs with `dialog` (cancel when
-// none). Records what it saw, in order.
-class Sammler {
- public:
-  std::function<void(QDialog*)> dialog;
-  QStringList gesehen;
-
+// Answers every message box and every dialog while it lives and notes
+// them in order; a dialog is cancelled unless the test answers it.
+struct Sammler : test::Boxen {
   Sammler() {
-    QObject::connect(&takt_, &QTimer::timeout, [this] { ansehen(); });
-    takt_.start(10);
+    dialog = [](QDialog* d) { d->reject(); };
   }
-
- private:
-  void ansehen() {
-    QWidget* fenster = QApplication::activeModalWidget();
-    if (!fenster || !fenster->isVisible() || fenster == zuletzt_) return;
-    zuletzt_ = fenster;
-    if (auto* box = qobject_cast<QMessageBox*>(fenster)) {
-      gesehen << box->text();
-      box->buttons().front()->click();
-    } else if (auto* d = qobject_cast<QDialog*>(fenster)) {
-      gesehen << QStringLiteral("<%1>").arg(d->windowTitle());
-      if (dialog) {
-        dialog(d);
-      } else {
-        d->reject();
-      }
-    }
-  }
-  QTimer takt_;
-  QPointer<QWidget> zuletzt_;
 };
 
 // Ends every search after a fixed number of candidates.
@@ -151,7 +126,7 @@ class Test_befehle : public QObject {
     };
     f->tab_merovalquint->setCurrentIndex(1);
     f->act_Sitz->trigger();
-    QCOMPARE(s.gesehen, QStringList{"<Startoptionen>"});
+    QCOMPARE(s.texte(), QStringList{"<Startoptionen>"});
     QCOMPARE(hilfe, 105);
     QVERIFY(ohne_paar);
     QCOMPARE(f->resultat, Sitz::setzen(fuenf_matrix, 0, daten_von(fuenf)));
@@ -165,7 +140,7 @@ class Test_befehle : public QObject {
 
   void platzierenPaarMitDerselbenPersonErstWarnung() {
     Sammler s;
-    int versuche = 0;
+    QString warnung;
     s.dialog = [&](QDialog* d) {
       auto* dlg = qobject_cast<Tdlg_sitz_opt*>(d);
       dlg->ckb_start->setChecked(true);
@@ -173,13 +148,13 @@ class Test_befehle : public QObject {
       auto box = std::make_shared<test::Gelesene_box>();
       Modal::box_beantworten(box);
       dlg->btn_ok->click();  // both lists on the first person: refused
-      s.gesehen << box->text;
-      ++versuche;
+      warnung = box->text;
       dlg->cmb_person_duo->setCurrentIndex(3);
       dlg->btn_ok->click();
     };
     f->act_mitte->trigger();
-    QCOMPARE(s.gesehen, (QStringList{"<Startoptionen>", "Es wurde zweimal dieselbe Person gewählt"}));
+    QCOMPARE(s.texte(), QStringList{"<Startoptionen>"});
+    QCOMPARE(warnung, QStringLiteral("Es wurde zweimal dieselbe Person gewählt"));
     QCOMPARE(f->resultat, Mitte::platzieren_duo(fuenf_matrix, 0, 3, daten_von(fuenf)));
     QVERIFY(lesen(fest->seite()).contains("<title>Hochzeit.pro</title>"));
     QCOMPARE(f->stab_stuhl->panel_text(2), QStringLiteral("Resultat"));
@@ -198,7 +173,7 @@ class Test_befehle : public QObject {
     f->stab_stuhl->panel_setzen(0, QStringLiteral("7"));
     Sammler s;
     f->findChild<QAction*>(aktion)->trigger();
-    QCOMPARE(s.gesehen.size(), 1);
+    QCOMPARE(s.texte().size(), 1);
     QCOMPARE(f->resultat, vorher);
     QCOMPARE(f->stab_stuhl->panel_text(2), QStringLiteral("Start"));
     QCOMPARE(f->stab_stuhl->panel_text(0), QStringLiteral("7"));
@@ -238,7 +213,7 @@ class Test_befehle : public QObject {
     if (!matrix) QFile::remove(fest->basis() + "_matrix.xml");
     Sammler s;
     f->findChild<QAction*>(aktion)->trigger();
-    QCOMPARE(s.gesehen, erwartet);
+    QCOMPARE(s.texte(), erwartet);
     QVERIFY(f->resultat.empty());
   }
 
@@ -261,7 +236,7 @@ class Test_befehle : public QObject {
     for (const char* aktion : {"act_Sitz", "act_mitte", "act_schutel"}) {
       Sammler s;
       f->findChild<QAction*>(aktion)->trigger();
-      QCOMPARE(s.gesehen, QStringList{warnung});
+      QCOMPARE(s.texte(), QStringList{warnung});
       QVERIFY(f->resultat.empty());
       QVERIFY(!QFile::exists(fest->seite()));
     }
@@ -294,7 +269,7 @@ class Test_befehle : public QObject {
     f->resultat = {{0, 1, 2, 5}, {2, 1, 0, 5}};  // three persons, these are five
     Sammler s;
     f->act_schutel->trigger();
-    QCOMPARE(s.gesehen,
+    QCOMPARE(s.texte(),
              QStringList{"Das letzte Resultat passt nicht zu den Personen des Festes. Bitte "
                          "führen Sie zuerst \"Setzen...\" oder \"Platzieren...\" aus."});
     QCOMPARE(f->resultat.size(), 2u);
@@ -306,7 +281,7 @@ class Test_befehle : public QObject {
     Kurze_suche kurz(200);
     Kurze_suche::waehrenddessen = [this] { f->act_schutel->trigger(); };
     f->act_schutel->trigger();
-    QVERIFY(s.gesehen.contains(
+    QVERIFY(s.texte().contains(
         "Es wird bereits geschüttelt. Bitte warten Sie, bis die laufende Suche beendet ist."));
     QCOMPARE(f->resultat.size(), 2u);
   }
@@ -318,7 +293,7 @@ class Test_befehle : public QObject {
     Kurze_suche::waehrenddessen = [this] { QTimer::singleShot(0, f.get(), [this] { f->close(); }); };
     f->act_schutel->trigger();
     QVERIFY(!f->isVisible());
-    QCOMPARE(s.gesehen, QStringList{"<Parameter zum Schüteln>"});
+    QCOMPARE(s.texte(), QStringList{"<Parameter zum Schüteln>"});
     QVERIFY(f->resultat.empty());
     QVERIFY(QApplication::overrideCursor() == nullptr);
   }
@@ -328,9 +303,9 @@ class Test_befehle : public QObject {
     Sammler s;
     s.dialog = [](QDialog* d) { d->accept(); };
     f->act_Sitz->trigger();
-    QCOMPARE(s.gesehen.size(), 2);
-    QVERIFY(s.gesehen[1].startsWith("Datei \"" + fest->seite() + "\" kann nicht erstellt werden."));
-    QVERIFY(s.gesehen[1].endsWith(". Es ist ein Applicationsfehler aufgetreten."));
+    QCOMPARE(s.texte().size(), 2);
+    QVERIFY(s.texte()[1].startsWith("Datei \"" + fest->seite() + "\" kann nicht erstellt werden."));
+    QVERIFY(s.texte()[1].endsWith(". Es ist ein Applicationsfehler aufgetreten."));
     QVERIFY(QApplication::overrideCursor() == nullptr);
     QCOMPARE(f->resultat.size(), 2u);  // computed before the save failed
   }

@@ -1,11 +1,13 @@
 // Answers every message box that opens while it lives, in order, and keeps
-// what each one said. A check can look at the program's state while a box
+// what each one said; on request the dialogs too. A check can look at the program's state while a box
 // stands, as the user would see it.
 #pragma once
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 
@@ -22,6 +24,9 @@ class Boxen {
     timer_.start();
   }
 
+  // When set, the commands' own dialogs are answered too, by this.
+  std::function<void(QDialog*)> dialog;
+
   const QList<Gelesene_box>& gelesen() const { return gelesen_; }
   QStringList texte() const {
     QStringList t;
@@ -31,21 +36,24 @@ class Boxen {
 
  private:
   void beantworten() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) return;
-    Gelesene_box gelesen;
-    gelesen.titel = box->windowTitle();
-    gelesen.text = box->text();
-    gelesen.symbol = box->icon();
-    for (QAbstractButton* b : box->buttons()) gelesen.knoepfe << b->text();
-    gelesen_.append(gelesen);
-    if (solange_sie_steht_) solange_sie_steht_();
-    box->buttons().front()->click();
+    QWidget* fenster = QApplication::activeModalWidget();
+    if (!fenster || !fenster->isVisible()) return;
+    if (auto* box = qobject_cast<QMessageBox*>(fenster)) {
+      gelesen_.append(lesen(box));
+      if (solange_sie_steht_) solange_sie_steht_();
+      box->buttons().front()->click();
+    } else if (auto* d = qobject_cast<QDialog*>(fenster); d && dialog && d != letzter_dialog_) {
+      // A dialog is noted as "<its title>" among the texts and answered.
+      letzter_dialog_ = d;
+      gelesen_.append({d->windowTitle(), QStringLiteral("<%1>").arg(d->windowTitle()), {}, {}});
+      dialog(d);
+    }
   }
 
   QTimer timer_;
   QList<Gelesene_box> gelesen_;
   std::function<void()> solange_sie_steht_;
+  QPointer<QDialog> letzter_dialog_;
 };
 
 }  // namespace merovalquint::test
