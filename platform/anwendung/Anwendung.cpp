@@ -27,13 +27,21 @@ void Anwendung::melden(const std::exception& fehler) {
   }
 }
 
-void Anwendung::geschuetzt(const std::function<void()>& handler) {
+void Anwendung::aktuelle_ausnahme_melden() {
   try {
-    handler();
+    throw;
   } catch (const std::exception& fehler) {
     melden(fehler);
   } catch (...) {
     melden(std::runtime_error("Unbekannter Ausnahmefehler"));
+  }
+}
+
+void Anwendung::geschuetzt(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (...) {
+    aktuelle_ausnahme_melden();
   }
 }
 
@@ -44,10 +52,15 @@ void Anwendung::ausnahme_anzeigen(const std::exception& fehler) const {
   box.exec();
 }
 
+// Every event passes here, in a search once per candidate: no wrapper
+// object is made on the way.
 bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis) {
-  bool ergebnis = false;
-  geschuetzt([&] { ergebnis = QApplication::notify(empfaenger, ereignis); });
-  return ergebnis;
+  try {
+    return QApplication::notify(empfaenger, ereignis);
+  } catch (...) {
+    aktuelle_ausnahme_melden();
+    return false;
+  }
 }
 
 void geschuetzt_ausfuehren(const std::function<void()>& handler) {

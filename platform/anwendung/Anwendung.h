@@ -44,6 +44,8 @@ class Anwendung : public QApplication {
 
  private:
   void melden(const std::exception& fehler);
+  // Inside a catch block: reports the exception being handled.
+  void aktuelle_ausnahme_melden();
 
   QString titel_;
   QString hilfedatei_;
