@@ -7,11 +7,9 @@
 #include "Ansi.h"
 #include "Befehl_ablauf.h"
 #include "Mitte_klasse.h"
-#include "Resultat_seite.h"
 #include "Sitz_opt_dlg.h"
 #include "Statusleiste.h"
 #include "Stuhl_main.h"
-#include "Webbrowser.h"
 
 namespace merovalquint {
 
@@ -61,13 +59,6 @@ void Tmain_stuhl::act_duoExecute(QObject*) {
   const std::vector<Sitzordnung> eigene =
       Mitte::platzieren(matrix, item_index(dialog->cmb_person), *daten);
   seite_zeigen(eigene, plattform::in_ansi(basis), basis);
-}
-
-void Tmain_stuhl::seite_zeigen(const std::vector<Sitzordnung>& ordnungen,
-                               const QByteArray& titel_quelle, const QString& basis) {
-  const QString datei = basis + QStringLiteral("_resultat.html");
-  seite_speichern(resultat_erstellen(ordnungen, titel_quelle), datei);
-  wbb_Tisch->navigieren(datei);
 }
 
 }  // namespace merovalquint

@@ -5,6 +5,7 @@
 
 #include "Ansi.h"
 #include "Stuhl_main.h"
+#include "Webbrowser.h"
 
 namespace merovalquint {
 
@@ -42,6 +43,13 @@ QStringList Tmain_stuhl::resultat_erstellen(std::vector<Sitzordnung> ordnungen, 
   }
   zeilen << QStringLiteral("</br>") << QStringLiteral("</body>") << QStringLiteral("</html>");
   return zeilen;
+}
+
+void Tmain_stuhl::seite_zeigen(const std::vector<Sitzordnung>& ordnungen,
+                               const QByteArray& titel_quelle, const QString& basis) {
+  const QString datei = basis + QStringLiteral("_resultat.html");
+  seite_speichern(resultat_erstellen(ordnungen, titel_quelle), datei);
+  wbb_Tisch->navigieren(datei);
 }
 
 QByteArray html_maskieren(const QByteArray& text) {

@@ -60,23 +60,18 @@ void Tmain_stuhl::act_schutelExecute(QObject*) {
   stab_stuhl->panel_setzen(0, QString::number(sekunden));
   const Sitzordnung start = von_vorne ? Sitzordnung{} : resultat[1];
 
-  TZeit uhr(false, sekunden);
-  try {
-    Suche_zaehlen zaehlen(laufende_suchen_);
-    resultat = Schutel::schuteln(matrix, anzahl_resultate, start_person, *daten, anzahl_tausch,
-                                 sekunden, start);
-  } catch (const befehl::Suche_beendet&) {
-    // The window is closing: end quietly, the clock with the search.
-    uhr.Terminate();
-    uhr.warten_und_bedienen();
-    return;
-  } catch (...) {
-    uhr.Terminate();
-    uhr.warten_und_bedienen();
-    throw;
+  {
+    // The clock never outlives the search: it is stopped, serving its last
+    // display, when this block is left, whichever way.
+    TZeit uhr(false, sekunden);
+    try {
+      Suche_zaehlen zaehlen(laufende_suchen_);
+      resultat = Schutel::schuteln(matrix, anzahl_resultate, start_person, *daten, anzahl_tausch,
+                                   sekunden, start);
+    } catch (const befehl::Suche_beendet&) {
+      return;  // the window is closing: end quietly
+    }
   }
-  uhr.Terminate();
-  uhr.warten_und_bedienen();
   seite_zeigen(resultat, plattform::in_ansi(basis), basis);
   stab_stuhl->panel_setzen(2, QStringLiteral("Resultat"));
 }

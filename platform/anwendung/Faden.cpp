@@ -27,7 +27,7 @@ void Faden::warten_und_bedienen() {
 
 void Faden::beenden_und_warten() {
   Terminate();
-  if (faden_.joinable()) faden_.join();
+  warten_und_bedienen();
 }
 
 }  // namespace merovalquint::plattform

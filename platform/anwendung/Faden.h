@@ -30,8 +30,9 @@ class Faden {
 
  protected:
   virtual void Execute() = 0;
-  // Derived classes call this first in their destructor, so the thread
-  // never runs on a half-destroyed object.
+  // Stop request, then the wait that serves the thread's calls. Derived
+  // classes call this first in their destructor, so the thread never runs
+  // on a half-destroyed object and a thread waiting in a call is answered.
   void beenden_und_warten();
 
  private:
