@@ -1,11 +1,12 @@
 // The fit of a start matrix read from its file to the persons read from
-// theirs, checked before a strategy takes the cells for person indexes.
+// theirs, checked before a strategy takes the cells for person indexes:
+// the message names what does not fit.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "Matrix_pruefung.h"
+#include "Pruefung.h"
 
 namespace merovalquint {
 namespace {
@@ -20,12 +21,11 @@ Personendaten personen(int n) {
 }
 
 TEST(MatrixPruefung, PassendeMatrixGehtDurch) {
-  EXPECT_NO_THROW(matrix_pruefen({{1, 2}, {2, 0}, {0, 1}}, personen(3)));
-  EXPECT_NO_THROW(matrix_pruefen({{1}, {0}}, personen(2)));
+  EXPECT_NO_THROW(pruefung::startmatrix_passt({{1, 2}, {2, 0}, {0, 1}}, personen(3)));
+  EXPECT_NO_THROW(pruefung::startmatrix_passt({{1}, {0}}, personen(2)));
 }
 
-TEST(MatrixPruefung, UnpassendeMatrixWirdMitHinweisAbgelehnt) {
-  const std::string hinweis = "; bitte mit \"Startmatix\" die Startmatrix neu erstellen";
+TEST(MatrixPruefung, UnpassendeMatrixWirdAbgelehnt) {
   struct Fall {
     const char* name;
     Startmatrix matrix;
@@ -65,10 +65,10 @@ TEST(MatrixPruefung, UnpassendeMatrixWirdMitHinweisAbgelehnt) {
   };
   for (const auto& fall : faelle) {
     try {
-      matrix_pruefen(fall.matrix, personen(fall.personen));
+      pruefung::startmatrix_passt(fall.matrix, personen(fall.personen));
       ADD_FAILURE() << fall.name << ": angenommen";
     } catch (const Eingabe_fehler& fehler) {
-      EXPECT_EQ(std::string(fehler.what()), fall.meldung + hinweis) << fall.name;
+      EXPECT_EQ(std::string(fehler.what()), fall.meldung) << fall.name;
     }
   }
 }
