@@ -50,7 +50,8 @@ Tfrm_about::Tfrm_about(QWidget* owner)
 }
 
 void Tfrm_about::komponenten_erstellen() {
-  btn_ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+  btn_ok =
+      new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
   btn_ok->setObjectName(QStringLiteral("btn_ok"));
   btn_ok->setGeometry(217, 304, 89, 25);
   btn_ok->setDefault(true);
@@ -72,17 +73,19 @@ void Tfrm_about::komponenten_erstellen() {
   lbl_rechte->setTextFormat(Qt::PlainText);
   lbl_rechte->setFocusPolicy(Qt::TabFocus);
 
-  lbl_text = label(this, "lbl_text",
-                   QStringLiteral("Konnten Sie auch schon an einem Fest keine Lösung finden um die Gäste "
-                                  "ideal zu platzieren? Dieses Programm schafft Abhilfe. Mit diesem "
-                                  "Programm können Sie die Gäste optimal auf ihre Sitzplätze verteilen. "
-                                  "Die Gastgeber können in der Mitte oder am Rand sitzen. Mit dem "
-                                  "Schütteln können die Resultate verbessert werden."),
-                   QRect(292, 69, 237, 91));
+  lbl_text =
+      label(this, "lbl_text",
+            QStringLiteral("Konnten Sie auch schon an einem Fest keine Lösung finden um die Gäste "
+                           "ideal zu platzieren? Dieses Programm schafft Abhilfe. Mit diesem "
+                           "Programm können Sie die Gäste optimal auf ihre Sitzplätze verteilen. "
+                           "Die Gastgeber können in der Mitte oder am Rand sitzen. Mit dem "
+                           "Schütteln können die Resultate verbessert werden."),
+            QRect(292, 69, 237, 91));
   lbl_text->setWordWrap(true);
   lbl_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  lbl_info = label(this, "lbl_info", QStringLiteral("Weitere Informationen:"), QRect(292, 224, 113, 13));
+  lbl_info =
+      label(this, "lbl_info", QStringLiteral("Weitere Informationen:"), QRect(292, 224, 113, 13));
 
   lll_info = label(this, "lll_info",
                    QStringLiteral("<a href=\"%1\">%1</a>").arg(info_adresse.toHtmlEscaped()),
@@ -95,7 +98,8 @@ void Tfrm_about::komponenten_erstellen() {
     plattform::geschuetzt_ausfuehren([&] { lll_infoLinkClick(lll_info, ziel, Link_art::url); });
   });
 
-  for (QLabel* beschriftung : {lbl_titel, lbl_rechte, lbl_text, lbl_info, lll_info}) an_text_anpassen(beschriftung);
+  for (QLabel* beschriftung : {lbl_titel, lbl_rechte, lbl_text, lbl_info, lll_info})
+    an_text_anpassen(beschriftung);
   setTabOrder(btn_ok, lbl_rechte);
   setTabOrder(lbl_rechte, lll_info);
 }

@@ -18,7 +18,8 @@ class Tfrm_about : public QDialog {
 
   // The link's target, which is also its text: a page that really exists
   // and tells how seats at a festive table are assigned.
-  static inline const QString info_adresse = QStringLiteral("https://de.wikipedia.org/wiki/Tischkarte");
+  static inline const QString info_adresse =
+      QStringLiteral("https://de.wikipedia.org/wiki/Tischkarte");
   static inline const QString rechte = QStringLiteral("© 2026 zorvimelt");
 
   explicit Tfrm_about(QWidget* owner = nullptr);

@@ -67,7 +67,8 @@ bool Tmain_stuhl::ApplicationHelp(std::uint16_t, std::int32_t Data, bool& CallHe
   hilfe_info.besitzer = winId();
   hilfe_info.verb = QStringLiteral("open");
   hilfe_info.datei = QDir(QCoreApplication::applicationDirPath()).filePath(hilfe_programm);
-  hilfe_info.parameter = QStringLiteral("-mapid ") + QString::number(Data) + QLatin1Char(' ') + hilfe_datei;
+  hilfe_info.parameter =
+      QStringLiteral("-mapid ") + QString::number(Data) + QLatin1Char(' ') + hilfe_datei;
   hilfe_info.anzeige = normal_anzeigen;
   programm_starten(hilfe_info);
   CallHelp = false;

@@ -38,11 +38,13 @@ int main(int argc, char** argv) {
     } catch (const std::exception& fehler) {
       anwendung.ausnahme_anzeigen(fehler);
     } catch (...) {
-      throw std::runtime_error("Im Programm Merovalquint ist ein schwerer Ausnahmefehler aufgetreten");
+      throw std::runtime_error(
+          "Im Programm Merovalquint ist ein schwerer Ausnahmefehler aufgetreten");
     }
   } catch (const std::exception& schwer) {
-    plattform::fehler_melden(QString::fromUtf8(schwer.what()) +
-                             QStringLiteral(". Es ist ein schwerer Ausnahmefehler aufgetreten. Programm wird beendet."));
+    plattform::fehler_melden(
+        QString::fromUtf8(schwer.what()) +
+        QStringLiteral(". Es ist ein schwerer Ausnahmefehler aufgetreten. Programm wird beendet."));
   }
   return 0;
 }

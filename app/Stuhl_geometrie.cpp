@@ -19,8 +19,9 @@ void Tmain_stuhl::FormCreate(QObject*) {
     geometrie_lesen();
     hilfe_hook_installieren();
   } catch (const std::exception& fehler) {
-    plattform::fehler_melden(QString::fromUtf8(fehler.what()) +
-                             QStringLiteral(". Registry existiert nicht oder kann nicht gelesen werden."));
+    plattform::fehler_melden(
+        QString::fromUtf8(fehler.what()) +
+        QStringLiteral(". Registry existiert nicht oder kann nicht gelesen werden."));
     hilfe_ersatz_installieren();
   }
 }
@@ -51,8 +52,10 @@ void Tmain_stuhl::aussengroesse_angleichen() {
   const int rahmen_b = aussen.width() - width();
   const int rahmen_h = aussen.height() - height();
   QSize ziel = size();
-  if (gewuenschte_aussengroesse_.width() >= 0) ziel.setWidth(gewuenschte_aussengroesse_.width() - rahmen_b);
-  if (gewuenschte_aussengroesse_.height() >= 0) ziel.setHeight(gewuenschte_aussengroesse_.height() - rahmen_h);
+  if (gewuenschte_aussengroesse_.width() >= 0)
+    ziel.setWidth(gewuenschte_aussengroesse_.width() - rahmen_b);
+  if (gewuenschte_aussengroesse_.height() >= 0)
+    ziel.setHeight(gewuenschte_aussengroesse_.height() - rahmen_h);
   if (ziel != size()) resize(ziel);
 }
 

@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include "../drawing/Zeichenflaeche.h"
 #include "Ansi.h"
 #include "Anwendung.h"
 #include "Bilder.h"
@@ -20,7 +21,6 @@
 #include "Splashtisch_frm.h"
 #include "Statusleiste.h"
 #include "Webbrowser.h"
-#include "../drawing/Zeichenflaeche.h"
 
 namespace merovalquint {
 
@@ -125,7 +125,8 @@ void Tmain_stuhl::aktionen_erstellen() {
       {&act_new, "act_new", "Projekt", "Neues Fest", "Neues Fest anlegen", 0, 0, true},
       {&act_open, "act_open", "Projekt", "&Fest öffnen", "Bestehendes Fest öffnen", 1, 0, true},
       {&act_optione, "act_optione", "Extras", "Optionen...", "Programmeinstellungen", 4, 0, false},
-      {&act_save, "act_save", "Projekt", "Fest &speichern", "Daten zum Fest speichern", 2, 0, false},
+      {&act_save, "act_save", "Projekt", "Fest &speichern", "Daten zum Fest speichern", 2, 0,
+       false},
       {&act_personen, "act_personen", "Extras", "Personenliste...", "PersonenVerwaltung aufrufen",
        5, 0, false},
       {&act_info, "act_info", "Hilfe", "Über Merovalquint...", "Informationen zum Programm", 3, 0,
@@ -175,29 +176,33 @@ void Tmain_stuhl::ribbon_erstellen() {
   rib_merovalquint->caption_setzen(QStringLiteral("Merovalquint"));
   rib_merovalquint->hilfe_kontext_setzen(110);
 
-  rib_projekt = rib_merovalquint->seite_hinzufuegen(QStringLiteral("Fest"), QStringLiteral("rib_projekt"),
-                                                    QStringLiteral("Fest"), 110);
+  rib_projekt = rib_merovalquint->seite_hinzufuegen(
+      QStringLiteral("Fest"), QStringLiteral("rib_projekt"), QStringLiteral("Fest"), 110);
   rib_daten = rib_projekt->gruppe_hinzufuegen(QStringLiteral("rib_daten"), QStringLiteral("Daten"));
   rib_daten->element_hinzufuegen(act_new, QStringLiteral("&Neues Fest"));
   rib_daten->element_hinzufuegen(act_open, act_open->text());
   rib_daten->element_hinzufuegen(act_save, act_save->text());
 
-  rib_bearbeiten = rib_merovalquint->seite_hinzufuegen(
-      QStringLiteral("Bearbeiten"), QStringLiteral("rib_bearbeiten"), QStringLiteral("Bearbeiten"), 110);
-  rib_platz = rib_bearbeiten->gruppe_hinzufuegen(QStringLiteral("rib_platz"), QStringLiteral("Platzieren"));
+  rib_bearbeiten = rib_merovalquint->seite_hinzufuegen(QStringLiteral("Bearbeiten"),
+                                                       QStringLiteral("rib_bearbeiten"),
+                                                       QStringLiteral("Bearbeiten"), 110);
+  rib_platz =
+      rib_bearbeiten->gruppe_hinzufuegen(QStringLiteral("rib_platz"), QStringLiteral("Platzieren"));
   rib_platz->element_hinzufuegen(act_schutel, QStringLiteral("&Schütteln..."));
   rib_platz->element_hinzufuegen(act_mitte, QStringLiteral("&Platzieren..."));
   rib_platz->element_hinzufuegen(act_Sitz, QStringLiteral("S&etzen..."));
-  rib_extra = rib_bearbeiten->gruppe_hinzufuegen(QStringLiteral("rib_extra"), QStringLiteral("Extras"));
+  rib_extra =
+      rib_bearbeiten->gruppe_hinzufuegen(QStringLiteral("rib_extra"), QStringLiteral("Extras"));
   rib_extra->element_hinzufuegen(act_personen, QStringLiteral("&Personenliste..."));
   rib_extra->element_hinzufuegen(act_matix, QStringLiteral("&Startmatix"));
   rib_extra->element_hinzufuegen(act_optione, QStringLiteral("&Optionen..."));
 
   // The tab "Graf" shows the page object rib_hilfe and the tab "Hilfe" the
   // page object rib_graf: code that selects a page names the object.
-  rib_hilfe = rib_merovalquint->seite_hinzufuegen(QStringLiteral("Graf"), QStringLiteral("rib_hilfe"),
-                                                  QStringLiteral("Hilfe"), 110);
-  rib_paint = rib_hilfe->gruppe_hinzufuegen(QStringLiteral("rib_paint"), QStringLiteral("Zeichnen"));
+  rib_hilfe = rib_merovalquint->seite_hinzufuegen(
+      QStringLiteral("Graf"), QStringLiteral("rib_hilfe"), QStringLiteral("Hilfe"), 110);
+  rib_paint =
+      rib_hilfe->gruppe_hinzufuegen(QStringLiteral("rib_paint"), QStringLiteral("Zeichnen"));
   rib_paint->radio_hinzufuegen(act_rechteck, QStringLiteral("&Rechteck"));
   rib_paint->radio_hinzufuegen(act_kreis, QStringLiteral("&Kreis"));
   rib_paint->radio_hinzufuegen(act_linie, QStringLiteral("&Linie"));
@@ -209,12 +214,13 @@ void Tmain_stuhl::ribbon_erstellen() {
   ribs_dicke->setEnabled(false);
   ribs_dicke->setFixedWidth(110);
   rib_stift->steuerelement_hinzufuegen(QStringLiteral("&Dicke"), ribs_dicke, 150);
-  rib_speichern = rib_hilfe->gruppe_hinzufuegen(QStringLiteral("rib_speichern"), QStringLiteral("Datei"));
+  rib_speichern =
+      rib_hilfe->gruppe_hinzufuegen(QStringLiteral("rib_speichern"), QStringLiteral("Datei"));
   rib_speichern->element_hinzufuegen(act_loadimage, QStringLiteral("&Laden Zeichnung"));
   rib_speichern->element_hinzufuegen(act_savepicture, QStringLiteral("&Speichern Zeichnung"));
 
-  rib_graf = rib_merovalquint->seite_hinzufuegen(QStringLiteral("Hilfe"), QStringLiteral("rib_graf"),
-                                                 QStringLiteral("Graf"), 0);
+  rib_graf = rib_merovalquint->seite_hinzufuegen(
+      QStringLiteral("Hilfe"), QStringLiteral("rib_graf"), QStringLiteral("Graf"), 0);
   rib_help = rib_graf->gruppe_hinzufuegen(QStringLiteral("rib_help"), QStringLiteral("Hilfe"));
   rib_help->element_hinzufuegen(act_help, QStringLiteral("&Hilfe"));
   rib_help->element_hinzufuegen(act_info, QStringLiteral("Ü&ber Merovalquint..."));
@@ -236,7 +242,8 @@ void Tmain_stuhl::ribbon_erstellen() {
   RibbonQuickAccessToolbar1->setObjectName(QStringLiteral("RibbonQuickAccessToolbar1"));
   RibbonQuickAccessToolbar1->hinweis_setzen(QStringLiteral("Programm Menü"));
   RibbonQuickAccessToolbar1->hilfe_kontext_setzen(110);
-  for (QAction* a : {act_schutel, act_mitte, act_Sitz}) RibbonQuickAccessToolbar1->aktion_hinzufuegen(a);
+  for (QAction* a : {act_schutel, act_mitte, act_Sitz})
+    RibbonQuickAccessToolbar1->aktion_hinzufuegen(a);
 
   rib_merovalquint->aktive_seite_setzen(rib_projekt);
 }

@@ -97,8 +97,8 @@ class Tmain_stuhl : public QMainWindow {
   // Mouse coordinates are pixels of img_graf.
   void img_grafMouseDown(QObject* sender, Qt::MouseButton taste, Qt::MouseButtons gehalten,
                          Qt::KeyboardModifiers umschalt, std::int32_t x, std::int32_t y);
-  void img_grafMouseMove(QObject* sender, Qt::MouseButtons gehalten,
-                         Qt::KeyboardModifiers umschalt, std::int32_t x, std::int32_t y);
+  void img_grafMouseMove(QObject* sender, Qt::MouseButtons gehalten, Qt::KeyboardModifiers umschalt,
+                         std::int32_t x, std::int32_t y);
   void img_grafMouseUp(QObject* sender, Qt::MouseButton taste, Qt::MouseButtons gehalten,
                        Qt::KeyboardModifiers umschalt, std::int32_t x, std::int32_t y);
   void zeichnung_zeichnen();

@@ -53,7 +53,10 @@ void BM_Schuetteln(benchmark::State& state) {
 }
 BENCHMARK(BM_Schuetteln)
     ->ArgNames({"n", "Ereignisschleife"})
-    ->Args({24, 0})->Args({24, 1})->Args({100, 0})->Args({100, 1})
+    ->Args({24, 0})
+    ->Args({24, 1})
+    ->Args({100, 0})
+    ->Args({100, 1})
     ->Unit(benchmark::kMillisecond);
 
 void BM_Seite(benchmark::State& state) {

@@ -52,9 +52,9 @@ Aufgabe aufgabe(std::size_t n, std::int32_t punkte_bis, std::int32_t resultate) 
 }
 
 void BM_Schuteln(benchmark::State& state) {
-  const auto a = aufgabe(static_cast<std::size_t>(state.range(0)),
-                         static_cast<std::int32_t>(state.range(1)),
-                         static_cast<std::int32_t>(state.range(2)));
+  const auto a =
+      aufgabe(static_cast<std::size_t>(state.range(0)), static_cast<std::int32_t>(state.range(1)),
+              static_cast<std::int32_t>(state.range(2)));
   Schutel::nachrichten_schritt_setzen(&Zaehluhr::schritt);
   Schutel::uhr_setzen(&Zaehluhr::lesen);
   for (auto _ : state) {
@@ -109,15 +109,13 @@ void sortieren_messen(benchmark::State& state, Sortieren sortieren) {
 }
 
 void BM_SortierenSchnell(benchmark::State& state) {
-  sortieren_messen(state, [](std::vector<Sitzordnung> l) {
-    return Schutel::resultate_sortieren(std::move(l));
-  });
+  sortieren_messen(
+      state, [](std::vector<Sitzordnung> l) { return Schutel::resultate_sortieren(std::move(l)); });
 }
 
 void BM_SortierenWortgetreu(benchmark::State& state) {
-  sortieren_messen(state, [](std::vector<Sitzordnung> l) {
-    return test::wortgetreu_sortieren(std::move(l));
-  });
+  sortieren_messen(
+      state, [](std::vector<Sitzordnung> l) { return test::wortgetreu_sortieren(std::move(l)); });
 }
 
 BENCHMARK(BM_SortierenSchnell)->Unit(benchmark::kMicrosecond);

@@ -8,7 +8,9 @@
 
 namespace merovalquint {
 
-void arbeit::Execute() { plattform::synchron_ausfuehren([this] { anzeigen(); }); }
+void arbeit::Execute() {
+  plattform::synchron_ausfuehren([this] { anzeigen(); });
+}
 
 void arbeit::anzeigen() {
   if (main_stuhl) main_stuhl->stab_stuhl->panel_setzen(2, QStringLiteral("in Arbeit"));

@@ -1,7 +1,7 @@
 #include "Befehl_ablauf.h"
 
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 
 #include "Meldung.h"
 #include "Pruefung.h"

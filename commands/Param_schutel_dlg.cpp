@@ -41,9 +41,9 @@ Tdlg_param_schutel::Tdlg_param_schutel(QWidget* owner)
   setProperty("hilfe_kontext", 104);
   resize(365, 291);
 
-  lbl_person = beschriftung(this, "lbl_person",
-                            QStringLiteral("Mit welcher Person soll das Platzieren gestartet werden:"),
-                            {8, 8, 269, 13});
+  lbl_person = beschriftung(
+      this, "lbl_person",
+      QStringLiteral("Mit welcher Person soll das Platzieren gestartet werden:"), {8, 8, 269, 13});
   cmb_person = new QComboBox(this);
   cmb_person->setObjectName(QStringLiteral("cmb_person"));
   cmb_person->setEditable(true);
@@ -53,9 +53,9 @@ Tdlg_param_schutel::Tdlg_param_schutel(QWidget* owner)
                             QStringLiteral("Wie manche Person soll pro Durchgang versetzt werden:"),
                             {8, 64, 272, 13});
   spe_anzahl = spin(this, "spe_anzahl", 9000, {8, 83, 145, 22});
-  lbl_resultat = beschriftung(this, "lbl_resultat",
-                              QStringLiteral("Wie viele Resultate sollen gezeigt werden:"),
-                              {8, 120, 203, 13});
+  lbl_resultat =
+      beschriftung(this, "lbl_resultat",
+                   QStringLiteral("Wie viele Resultate sollen gezeigt werden:"), {8, 120, 203, 13});
   spe_resultat = spin(this, "spe_resultat", 500, {8, 139, 145, 22});
   lbl_lang = beschriftung(this, "lbl_lang", QStringLiteral("Wie lange soll gesucht werden:"),
                           {8, 176, 149, 13});

@@ -35,7 +35,8 @@ void Tmain_stuhl::act_mitteExecute(QObject*) {
   befehl::Sanduhr sanduhr;
   const std::int32_t start_person = item_index(dialog->cmb_person);
   if (dialog->ckb_start->isChecked()) {
-    resultat = Mitte::platzieren_duo(matrix, start_person, item_index(dialog->cmb_person_duo), *daten);
+    resultat =
+        Mitte::platzieren_duo(matrix, start_person, item_index(dialog->cmb_person_duo), *daten);
   } else {
     resultat = Mitte::platzieren(matrix, start_person, *daten);
   }

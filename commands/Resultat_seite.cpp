@@ -57,10 +57,17 @@ QByteArray html_maskieren(const QByteArray& text) {
   aus.reserve(text.size());
   for (const char c : text) {
     switch (c) {
-      case '&': aus += "&amp;"; break;
-      case '<': aus += "&lt;"; break;
-      case '>': aus += "&gt;"; break;
-      default: aus += c;
+      case '&':
+        aus += "&amp;";
+        break;
+      case '<':
+        aus += "&lt;";
+        break;
+      case '>':
+        aus += "&gt;";
+        break;
+      default:
+        aus += c;
     }
   }
   return aus;

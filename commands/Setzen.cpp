@@ -1,7 +1,7 @@
 // "Setzen...": seats the guests from left to right, starting with a person
 // the user picks.
-#include <QComboBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <memory>
 
 #include "Ansi.h"

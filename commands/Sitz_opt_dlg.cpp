@@ -23,7 +23,8 @@ QComboBox* personenliste(QWidget* eltern, const QString& name, const QRect& plat
   return liste;
 }
 
-QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, const QRect& platz) {
+QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text,
+                     const QRect& platz) {
   auto* l = new QLabel(text, eltern);
   l->setObjectName(name);
   l->setGeometry(platz);
@@ -48,9 +49,9 @@ Tdlg_sitz_opt::Tdlg_sitz_opt(QWidget* owner)
   resize(354, 173);
 
   cmb_person = personenliste(this, QStringLiteral("cmb_person"), {16, 27, 249, 21});
-  lbl_person = beschriftung(this, QStringLiteral("lbl_person"),
-                            QStringLiteral("Mit welcher Person soll das Platzieren gestartet werden"),
-                            {16, 8, 265, 13});
+  lbl_person = beschriftung(
+      this, QStringLiteral("lbl_person"),
+      QStringLiteral("Mit welcher Person soll das Platzieren gestartet werden"), {16, 8, 265, 13});
   btn_ok = plattform::ok_knopf(this, {56, 136, 82, 25});
   btn_ok->setObjectName(QStringLiteral("btn_ok"));
   btn_abbtechen = plattform::abbrechen_knopf(this, {152, 136, 82, 25});

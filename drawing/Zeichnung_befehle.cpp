@@ -2,8 +2,8 @@
 #include <QString>
 #include <exception>
 
-#include "Meldung.h"
 #include "Datei.h"
+#include "Meldung.h"
 #include "Stuhl_main.h"
 #include "Zeichnung_datei.h"
 

@@ -98,11 +98,11 @@ void Tfrm_optionen::seiten_erstellen() {
 }
 
 void Tfrm_optionen::kriterien_erstellen() {
-  const std::array<Beschriftete_eingabe**, zeilen> namen = {&edt_eins, &edt_zwei, &edt_drei,
+  const std::array<Beschriftete_eingabe**, zeilen> namen = {&edt_eins, &edt_zwei,  &edt_drei,
                                                             &edt_vier, &edt_fuenf, &edt_sechs};
   const std::array<QLineEdit**, zeilen> werte = {&edt_w1, &edt_w2, &edt_w3,
                                                  &edt_w4, &edt_w5, &edt_w6};
-  const std::array<const char*, zeilen> namen_objekte = {"edt_eins", "edt_zwei", "edt_drei",
+  const std::array<const char*, zeilen> namen_objekte = {"edt_eins", "edt_zwei",  "edt_drei",
                                                          "edt_vier", "edt_fuenf", "edt_sechs"};
   lbl_wert = new QLabel(QStringLiteral("Wertung"), tab_kat);
   lbl_wert->setObjectName(QStringLiteral("lbl_wert"));
@@ -126,8 +126,9 @@ void Tfrm_optionen::kriterien_erstellen() {
 }
 
 void Tfrm_optionen::datenbank_erstellen() {
-  radg_speicher = new Radiogruppe(QStringLiteral("Speichern"),
-                                  {QStringLiteral("Datenbank"), QStringLiteral("XML-Datei")}, tab_db);
+  radg_speicher =
+      new Radiogruppe(QStringLiteral("Speichern"),
+                      {QStringLiteral("Datenbank"), QStringLiteral("XML-Datei")}, tab_db);
   radg_speicher->setObjectName(QStringLiteral("radg_speicher"));
   radg_speicher->setGeometry(3, 3, 142, 70);
   radg_speicher->item_index_setzen(1);
@@ -175,7 +176,7 @@ void Tfrm_optionen::handler_binden() {
 }
 
 std::array<QLineEdit*, 12> Tfrm_optionen::eingaben() const {
-  return {edt_eins, edt_w1, edt_zwei, edt_w2, edt_drei,  edt_w3,
+  return {edt_eins, edt_w1, edt_zwei,  edt_w2, edt_drei,  edt_w3,
           edt_vier, edt_w4, edt_fuenf, edt_w5, edt_sechs, edt_w6};
 }
 

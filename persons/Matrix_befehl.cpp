@@ -3,12 +3,12 @@
 // placement commands read it back.
 #include <QAction>
 
+#include "Datei.h"
 #include "Matrix_datei.h"
 #include "Matrix_klasse.h"
 #include "Meldung.h"
 #include "Personen_datei.h"
 #include "Sanduhr.h"
-#include "Datei.h"
 #include "Stuhl_main.h"
 
 namespace merovalquint {

@@ -1,9 +1,9 @@
 // The persons readers of the main window, which the placement commands
 // call before their dialogs: a missing persons file is a warning and an
 // empty result, everything else the file holds wrong is an error.
+#include "Datei.h"
 #include "Meldung.h"
 #include "Personen_datei.h"
-#include "Datei.h"
 #include "Stuhl_main.h"
 
 namespace merovalquint {

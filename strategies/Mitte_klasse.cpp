@@ -120,8 +120,7 @@ std::vector<std::int32_t> Mitte::letzten_nach_vorne(const std::vector<std::int32
   return neu;
 }
 
-std::vector<Sitzordnung> Mitte::platzieren_duo(const Startmatrix& matrix,
-                                               std::int32_t start_person,
+std::vector<Sitzordnung> Mitte::platzieren_duo(const Startmatrix& matrix, std::int32_t start_person,
                                                std::int32_t zweite_person,
                                                const Personendaten& daten) {
   pruefung::startmatrix_passt(matrix, daten);
@@ -135,8 +134,7 @@ Sitzordnung Mitte::platzieren_duo_frei(const Startmatrix& matrix, std::int32_t s
   return paar(matrix, start_person, zweite_person, daten, regel_frei);
 }
 
-Sitzordnung Mitte::platzieren_duo_gegenseitig(const Startmatrix& matrix,
-                                              std::int32_t start_person,
+Sitzordnung Mitte::platzieren_duo_gegenseitig(const Startmatrix& matrix, std::int32_t start_person,
                                               std::int32_t zweite_person,
                                               const Personendaten& daten) {
   return paar(matrix, start_person, zweite_person, daten, regel_gegenseitig);

@@ -164,8 +164,8 @@ Sitzordnung Schutel::personen_tauschen(Sitzordnung ordnung, const Personendaten&
 std::vector<Sitzordnung> Schutel::resultate_sortieren(std::vector<Sitzordnung> liste) {
   if (liste.empty()) return liste;
   const std::size_t laenge = liste.front().size();
-  const bool gleich_lang = std::all_of(liste.begin(), liste.end(),
-                                       [laenge](const Sitzordnung& o) { return o.size() == laenge; });
+  const bool gleich_lang = std::all_of(
+      liste.begin(), liste.end(), [laenge](const Sitzordnung& o) { return o.size() == laenge; });
   if (laenge == 0 || !gleich_lang) {
     throw Eingabe_fehler("Die Sitzordnungen zum Sortieren sind nicht gleich lang");
   }
@@ -178,8 +178,7 @@ std::vector<Sitzordnung> Schutel::resultate_sortieren(std::vector<Sitzordnung> l
   return liste;
 }
 
-std::vector<Sitzordnung> Schutel::schuteln(const Startmatrix& matrix,
-                                           std::int32_t anzahl_resultate,
+std::vector<Sitzordnung> Schutel::schuteln(const Startmatrix& matrix, std::int32_t anzahl_resultate,
                                            std::int32_t start_person, const Personendaten& daten,
                                            std::int32_t anzahl_tausch, std::int32_t sekunden,
                                            Sitzordnung start) {

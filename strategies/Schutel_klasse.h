@@ -23,8 +23,7 @@ class Schutel {
   // anzahl_resultate + 1 scored orders, ascending by score. An empty
   // `start` means: begin with the first-free chain from `start_person`.
   // Throws Eingabe_fehler for input it cannot search.
-  static std::vector<Sitzordnung> schuteln(const Startmatrix& matrix,
-                                           std::int32_t anzahl_resultate,
+  static std::vector<Sitzordnung> schuteln(const Startmatrix& matrix, std::int32_t anzahl_resultate,
                                            std::int32_t start_person, const Personendaten& daten,
                                            std::int32_t anzahl_tausch, std::int32_t sekunden,
                                            Sitzordnung start);

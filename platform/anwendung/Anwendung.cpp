@@ -15,9 +15,7 @@ Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
 
 Anwendung* Anwendung::instanz() { return qobject_cast<Anwendung*>(QCoreApplication::instance()); }
 
-bool Anwendung::hilfe_anfordern(int kontext) {
-  return hilfe_hook_ ? hilfe_hook_(kontext) : false;
-}
+bool Anwendung::hilfe_anfordern(int kontext) { return hilfe_hook_ ? hilfe_hook_(kontext) : false; }
 
 void Anwendung::melden(const std::exception& fehler) {
   if (ausnahme_hook_) {

@@ -44,7 +44,7 @@ enum Atom : std::size_t {
 };
 
 constexpr std::array<const char*, atom_anzahl> atom_namen = {
-    "WM_STATE",    "WM_PROTOCOLS",     "WM_DELETE_WINDOW",         "_NET_WM_NAME",
+    "WM_STATE",    "WM_PROTOCOLS",     "WM_DELETE_WINDOW",        "_NET_WM_NAME",
     "UTF8_STRING", "_NET_CLIENT_LIST", "_NET_SUPPORTING_WM_CHECK"};
 
 }  // namespace
@@ -116,8 +116,7 @@ Antwort<xcb_get_property_reply_t> Fremde_fenster::Verbindung::eigenschaft(xcb_wi
 }
 
 std::vector<std::uint32_t> Fremde_fenster::Verbindung::werte32(xcb_window_t fenster,
-                                                                xcb_atom_t name,
-                                                                xcb_atom_t typ) {
+                                                               xcb_atom_t name, xcb_atom_t typ) {
   const auto antwort = eigenschaft(fenster, name, typ, groesste_liste);
   if (!antwort || antwort->type != typ || antwort->format != 32) return {};
   const auto* anfang = static_cast<const std::uint32_t*>(xcb_get_property_value(antwort.get()));
@@ -134,8 +133,8 @@ std::vector<xcb_window_t> Fremde_fenster::Verbindung::kinder(xcb_window_t fenste
 }
 
 bool Fremde_fenster::Verbindung::abgebildet(xcb_window_t fenster) {
-  Antwort<xcb_get_window_attributes_reply_t> attribute(xcb_get_window_attributes_reply(
-      xcb, xcb_get_window_attributes(xcb, fenster), nullptr));
+  Antwort<xcb_get_window_attributes_reply_t> attribute(
+      xcb_get_window_attributes_reply(xcb, xcb_get_window_attributes(xcb, fenster), nullptr));
   return attribute && attribute->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 

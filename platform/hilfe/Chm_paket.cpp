@@ -17,7 +17,8 @@ class Leser {
     if (rest() < 4) return std::nullopt;
     std::uint32_t wert = 0;
     for (int i = 0; i < 4; ++i) {
-      wert |= static_cast<std::uint32_t>(static_cast<unsigned char>(daten_[stelle_ + i])) << (8 * i);
+      wert |= static_cast<std::uint32_t>(static_cast<unsigned char>(daten_[stelle_ + i]))
+              << (8 * i);
     }
     stelle_ += 4;
     return wert;

@@ -46,10 +46,17 @@ Chm_system system_lesen(const QByteArray& system) {
     if (!code || !laenge || *laenge > system.size() - stelle - 4) break;
     const QByteArray feld = system.mid(stelle + 4, static_cast<qsizetype>(*laenge));
     switch (*code) {
-      case inhalt_eintrag: ergebnis.inhaltsdatei = feld_text(feld); break;
-      case standardthema_eintrag: ergebnis.standardthema = feld_text(feld); break;
-      case titel_eintrag: ergebnis.titel = feld_text(feld); break;
-      default: break;
+      case inhalt_eintrag:
+        ergebnis.inhaltsdatei = feld_text(feld);
+        break;
+      case standardthema_eintrag:
+        ergebnis.standardthema = feld_text(feld);
+        break;
+      case titel_eintrag:
+        ergebnis.titel = feld_text(feld);
+        break;
+      default:
+        break;
     }
     stelle += 4 + static_cast<qsizetype>(*laenge);
   }

@@ -66,7 +66,8 @@ void Hilfe_datei::inhalt_lesen() {
   if (hhc.isEmpty()) return;
   inhalt_ = inhaltsverzeichnis_lesen(datei_oder_leer(archiv_, hhc));
   for (Inhalt_eintrag& eintrag : inhalt_) {
-    const auto ziel = eintrag.seite.isEmpty() ? std::nullopt : verweis_aufloesen(hhc, eintrag.seite);
+    const auto ziel =
+        eintrag.seite.isEmpty() ? std::nullopt : verweis_aufloesen(hhc, eintrag.seite);
     eintrag.seite = ziel ? archiv_.gespeicherter_pfad(ziel->pfad) : QString();
   }
 }

@@ -18,9 +18,10 @@ inline Hilfe_fehler hilfedatei_fehlt(const QString& datei) {
 }
 
 inline Hilfe_fehler hilfedatei_beschaedigt(const QString& datei) {
-  return Hilfe_fehler(QStringLiteral("Die Hilfedatei „%1“ ist beschädigt oder keine Hilfedatei und kann "
-                                     "nicht angezeigt werden.")
-                          .arg(datei));
+  return Hilfe_fehler(
+      QStringLiteral("Die Hilfedatei „%1“ ist beschädigt oder keine Hilfedatei und kann "
+                     "nicht angezeigt werden.")
+          .arg(datei));
 }
 
 }  // namespace merovalquint::plattform

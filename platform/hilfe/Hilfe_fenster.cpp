@@ -33,17 +33,22 @@ QString seitentext(const QByteArray& bytes) {
 // and from nowhere else: a page can neither reach the disk nor the net.
 class Hilfe_browser : public QTextBrowser {
  public:
-  Hilfe_browser(const Chm_archiv& archiv, QWidget* parent) : QTextBrowser(parent), archiv_(archiv) {}
+  Hilfe_browser(const Chm_archiv& archiv, QWidget* parent)
+      : QTextBrowser(parent), archiv_(archiv) {}
 
   QVariant loadResource(int art, const QUrl& name) override {
     const auto ziel = verweis_aufloesen(source().path(), name.toString());
     const QByteArray* inhalt = ziel ? archiv_.inhalt(ziel->pfad) : nullptr;
     if (!inhalt) return {};
     switch (art) {
-      case QTextDocument::HtmlResource: return seitentext(*inhalt);
-      case QTextDocument::StyleSheetResource: return chm_text(*inhalt);
-      case QTextDocument::ImageResource: return *inhalt;
-      default: return {};
+      case QTextDocument::HtmlResource:
+        return seitentext(*inhalt);
+      case QTextDocument::StyleSheetResource:
+        return chm_text(*inhalt);
+      case QTextDocument::ImageResource:
+        return *inhalt;
+      default:
+        return {};
     }
   }
 
@@ -95,9 +100,12 @@ void Hilfe_fenster::werkzeuge_erstellen() {
   leiste->setObjectName(QStringLiteral("navigation"));
   leiste->setMovable(false);
   leiste->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  act_zurueck = leiste->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Zurück"));
-  act_vor = leiste->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Vorwärts"));
-  act_startseite = leiste->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Startseite"));
+  act_zurueck =
+      leiste->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Zurück"));
+  act_vor =
+      leiste->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Vorwärts"));
+  act_startseite = leiste->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon),
+                                     QStringLiteral("Startseite"));
   act_zurueck->setShortcut(QKeySequence::Back);
   act_vor->setShortcut(QKeySequence::Forward);
   act_zurueck->setEnabled(false);
@@ -113,7 +121,8 @@ void Hilfe_fenster::inhalt_fuellen() {
   std::vector<QTreeWidgetItem*> ebenen;  // the last entry of each depth
   for (const Inhalt_eintrag& eintrag : datei_.inhalt()) {
     ebenen.resize(static_cast<std::size_t>(eintrag.tiefe));
-    auto* knoten = ebenen.empty() ? new QTreeWidgetItem(inhalt_) : new QTreeWidgetItem(ebenen.back());
+    auto* knoten =
+        ebenen.empty() ? new QTreeWidgetItem(inhalt_) : new QTreeWidgetItem(ebenen.back());
     knoten->setText(0, eintrag.name);
     knoten->setData(0, Qt::UserRole, eintrag.seite);
     knoten->setToolTip(0, eintrag.name);
@@ -126,7 +135,8 @@ void Hilfe_fenster::inhalt_fuellen() {
 bool Hilfe_fenster::seite_zeigen(const QString& pfad, const QString& anker) {
   const QString gespeichert = datei_.archiv().gespeicherter_pfad(pfad);
   if (gespeichert.isEmpty()) {
-    statusBar()->showMessage(QStringLiteral("Die Seite „%1“ ist in der Hilfedatei nicht enthalten.").arg(pfad));
+    statusBar()->showMessage(
+        QStringLiteral("Die Seite „%1“ ist in der Hilfedatei nicht enthalten.").arg(pfad));
     return false;
   }
   statusBar()->clearMessage();
@@ -142,7 +152,8 @@ void Hilfe_fenster::verweis_folgen(const QUrl& verweis) {
   }
   const auto ziel = verweis_aufloesen(aktuelle_seite(), text);
   if (!ziel) {
-    statusBar()->showMessage(QStringLiteral("Der Verweis „%1“ führt aus der Hilfe hinaus.").arg(text));
+    statusBar()->showMessage(
+        QStringLiteral("Der Verweis „%1“ führt aus der Hilfe hinaus.").arg(text));
     return;
   }
   seite_zeigen(ziel->pfad, ziel->anker);
@@ -152,7 +163,8 @@ QString Hilfe_fenster::aktuelle_seite() const { return browser_->source().path()
 
 void Hilfe_fenster::eintrag_gewaehlt(QTreeWidgetItem* eintrag) {
   const QString seite = eintrag ? eintrag->data(0, Qt::UserRole).toString() : QString();
-  if (!seite.isEmpty() && seite.compare(aktuelle_seite(), Qt::CaseInsensitive) != 0) seite_zeigen(seite);
+  if (!seite.isEmpty() && seite.compare(aktuelle_seite(), Qt::CaseInsensitive) != 0)
+    seite_zeigen(seite);
 }
 
 // The table of contents marks the page shown, whichever way it was reached.

@@ -14,7 +14,8 @@ QString schema(const QString& verweis) {
   if (doppelpunkt < 2) return {};
   const QString kopf = verweis.left(doppelpunkt);
   for (const QChar z : kopf) {
-    if (!z.isLetterOrNumber() && z != QLatin1Char('+') && z != QLatin1Char('-') && z != QLatin1Char('.')) {
+    if (!z.isLetterOrNumber() && z != QLatin1Char('+') && z != QLatin1Char('-') &&
+        z != QLatin1Char('.')) {
       return {};
     }
   }

@@ -19,14 +19,17 @@ Hilfe_datei datei_laden(const Hilfe_auftrag& auftrag, const QString& arbeitsordn
 
 }  // namespace
 
-std::unique_ptr<Hilfe_fenster> hilfe_oeffnen(const QStringList& argumente, const QString& arbeitsordner,
-                                             const QString& programmordner, const QString& entpacker) {
+std::unique_ptr<Hilfe_fenster> hilfe_oeffnen(const QStringList& argumente,
+                                             const QString& arbeitsordner,
+                                             const QString& programmordner,
+                                             const QString& entpacker) {
   std::unique_ptr<Hilfe_fenster> fenster;
   std::optional<QString> thema;
   Hilfe_auftrag auftrag;
   try {
     auftrag = auftrag_lesen(argumente);
-    fenster = std::make_unique<Hilfe_fenster>(datei_laden(auftrag, arbeitsordner, programmordner, entpacker));
+    fenster = std::make_unique<Hilfe_fenster>(
+        datei_laden(auftrag, arbeitsordner, programmordner, entpacker));
     thema = fenster->datei().thema(auftrag.kontext);
   } catch (const Hilfe_fehler& fehler) {
     fehler_melden(fehler.meldung());

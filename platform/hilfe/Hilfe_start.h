@@ -15,7 +15,9 @@ namespace merovalquint::plattform {
 // `programmordner`; `entpacker` is the program that unpacks the file.
 // When the number has no page the start page is shown, with a warning.
 // Every other failure is shown in an error box; the result is then null.
-std::unique_ptr<Hilfe_fenster> hilfe_oeffnen(const QStringList& argumente, const QString& arbeitsordner,
-                                             const QString& programmordner, const QString& entpacker);
+std::unique_ptr<Hilfe_fenster> hilfe_oeffnen(const QStringList& argumente,
+                                             const QString& arbeitsordner,
+                                             const QString& programmordner,
+                                             const QString& entpacker);
 
 }  // namespace merovalquint::plattform

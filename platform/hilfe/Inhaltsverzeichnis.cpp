@@ -11,7 +11,7 @@ namespace merovalquint::plattform {
 namespace {
 
 struct Tag {
-  QString name;  // lower case, "/ul" for a closing tag
+  QString name;                       // lower case, "/ul" for a closing tag
   QHash<QString, QString> attribute;  // names in lower case
 };
 
@@ -72,7 +72,8 @@ class Tag_leser {
   }
 
   QString attributwert() {
-    if (stelle_ < text_.size() && (text_[stelle_] == QLatin1Char('"') || text_[stelle_] == QLatin1Char('\''))) {
+    if (stelle_ < text_.size() &&
+        (text_[stelle_] == QLatin1Char('"') || text_[stelle_] == QLatin1Char('\''))) {
       const QChar zeichen = text_[stelle_++];
       const qsizetype schluss = text_.indexOf(zeichen, stelle_);
       const qsizetype ende = schluss < 0 ? text_.size() : schluss;
@@ -81,7 +82,8 @@ class Tag_leser {
       return wert;
     }
     const qsizetype anfang = stelle_;
-    while (stelle_ < text_.size() && !text_[stelle_].isSpace() && text_[stelle_] != QLatin1Char('>')) {
+    while (stelle_ < text_.size() && !text_[stelle_].isSpace() &&
+           text_[stelle_] != QLatin1Char('>')) {
       ++stelle_;
     }
     return text_.mid(anfang, stelle_ - anfang);
@@ -93,12 +95,18 @@ class Tag_leser {
 
 const QHash<QString, QString>& benannte_zeichen() {
   static const QHash<QString, QString> zeichen = {
-      {QStringLiteral("amp"), QStringLiteral("&")},   {QStringLiteral("lt"), QStringLiteral("<")},
-      {QStringLiteral("gt"), QStringLiteral(">")},    {QStringLiteral("quot"), QStringLiteral("\"")},
-      {QStringLiteral("apos"), QStringLiteral("'")},  {QStringLiteral("nbsp"), QStringLiteral("\u00a0")},
-      {QStringLiteral("auml"), QStringLiteral("ä")},  {QStringLiteral("ouml"), QStringLiteral("ö")},
-      {QStringLiteral("uuml"), QStringLiteral("ü")},  {QStringLiteral("Auml"), QStringLiteral("Ä")},
-      {QStringLiteral("Ouml"), QStringLiteral("Ö")},  {QStringLiteral("Uuml"), QStringLiteral("Ü")},
+      {QStringLiteral("amp"), QStringLiteral("&")},
+      {QStringLiteral("lt"), QStringLiteral("<")},
+      {QStringLiteral("gt"), QStringLiteral(">")},
+      {QStringLiteral("quot"), QStringLiteral("\"")},
+      {QStringLiteral("apos"), QStringLiteral("'")},
+      {QStringLiteral("nbsp"), QStringLiteral("\u00a0")},
+      {QStringLiteral("auml"), QStringLiteral("ä")},
+      {QStringLiteral("ouml"), QStringLiteral("ö")},
+      {QStringLiteral("uuml"), QStringLiteral("ü")},
+      {QStringLiteral("Auml"), QStringLiteral("Ä")},
+      {QStringLiteral("Ouml"), QStringLiteral("Ö")},
+      {QStringLiteral("Uuml"), QStringLiteral("Ü")},
       {QStringLiteral("szlig"), QStringLiteral("ß")},
   };
   return zeichen;
@@ -106,10 +114,12 @@ const QHash<QString, QString>& benannte_zeichen() {
 
 std::optional<QString> zeichenreferenz(const QString& name) {
   if (name.startsWith(QLatin1Char('#'))) {
-    const bool hex = name.size() > 1 && (name[1] == QLatin1Char('x') || name[1] == QLatin1Char('X'));
+    const bool hex =
+        name.size() > 1 && (name[1] == QLatin1Char('x') || name[1] == QLatin1Char('X'));
     bool ok = false;
     const uint code = name.mid(hex ? 2 : 1).toUInt(&ok, hex ? 16 : 10);
-    if (!ok || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
+    if (!ok || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+      return std::nullopt;
     const char32_t zeichen = code;
     return QString::fromUcs4(&zeichen, 1);
   }
@@ -124,8 +134,9 @@ QString html_text(const QString& roh) {
   QString text;
   for (qsizetype i = 0; i < roh.size(); ++i) {
     const qsizetype schluss = roh[i] == QLatin1Char('&') ? roh.indexOf(QLatin1Char(';'), i) : -1;
-    const auto ersatz = schluss > i && schluss - i <= 10 ? zeichenreferenz(roh.mid(i + 1, schluss - i - 1))
-                                                        : std::nullopt;
+    const auto ersatz = schluss > i && schluss - i <= 10
+                            ? zeichenreferenz(roh.mid(i + 1, schluss - i - 1))
+                            : std::nullopt;
     if (ersatz) {
       text += *ersatz;
       i = schluss;
@@ -150,8 +161,8 @@ std::vector<Inhalt_eintrag> inhaltsverzeichnis_lesen(const QByteArray& sitemap) 
     } else if (tag->name == QLatin1String("/ul")) {
       listen = std::max(0, listen - 1);
     } else if (tag->name == QLatin1String("object") &&
-               tag->attribute.value(QStringLiteral("type")).compare(QLatin1String("text/sitemap"),
-                                                                   Qt::CaseInsensitive) == 0) {
+               tag->attribute.value(QStringLiteral("type"))
+                       .compare(QLatin1String("text/sitemap"), Qt::CaseInsensitive) == 0) {
       offen = Inhalt_eintrag{};
     } else if (tag->name == QLatin1String("param") && offen) {
       const QString art = tag->attribute.value(QStringLiteral("name")).toLower();

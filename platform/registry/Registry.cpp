@@ -50,15 +50,15 @@ std::optional<QByteArray> datei_lesen(const QString& pfad) {
 // disk leaves the old value, never half of the new one.
 bool datei_ersetzen(const QString& pfad, const QByteArray& inhalt) {
   QSaveFile datei(pfad);
-  return datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size() &&
-         datei.commit();
+  return datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size() && datei.commit();
 }
 
 bool ordner_anlegen(const QString& pfad) { return QDir().mkpath(pfad); }
 
 }  // namespace
 
-Registry::Registry(const QString& wurzel) : wurzel_(wurzel.isEmpty() ? standard_wurzel() : wurzel) {}
+Registry::Registry(const QString& wurzel)
+    : wurzel_(wurzel.isEmpty() ? standard_wurzel() : wurzel) {}
 
 QString Registry::standard_wurzel() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -91,9 +91,7 @@ bool Registry::schluessel_loeschen(const QString& schluessel) {
   return QFileInfo(ordner.path()).isDir() && ordner.removeRecursively();
 }
 
-QString Registry::aktueller_schluessel() const {
-  return offen_ ? offen_->join(u'\\') : QString();
-}
+QString Registry::aktueller_schluessel() const { return offen_ ? offen_->join(u'\\') : QString(); }
 
 std::int32_t Registry::ganzzahl_lesen(const QString& name) const {
   const std::optional<QByteArray> inhalt = datei_lesen(wertdatei(name));

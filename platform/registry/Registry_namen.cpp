@@ -11,8 +11,8 @@ bool enthaelt_null(const QString& teil) { return teil.contains(QChar(u'\0')); }
 bool ist_punktname(const QString& teil) { return teil == u"." || teil == u".."; }
 
 bool schluesselteil_gueltig(const QString& teil) {
-  return !teil.isEmpty() && !ist_punktname(teil) && !teil.contains(u'/') &&
-         !enthaelt_null(teil) && !teil.endsWith(QLatin1String(wert_endung));
+  return !teil.isEmpty() && !ist_punktname(teil) && !teil.contains(u'/') && !enthaelt_null(teil) &&
+         !teil.endsWith(QLatin1String(wert_endung));
 }
 
 }  // namespace
@@ -23,8 +23,8 @@ Schluesselpfad schluessel_zerlegen(const QString& schluessel) {
   pfad.teile = schluessel.mid(pfad.absolut ? 1 : 0).split(u'\\');
   for (const QString& teil : pfad.teile) {
     if (!schluesselteil_gueltig(teil)) {
-      throw Registry_fehler(QStringLiteral("Ungültiger Registry-Schlüssel '%1'")
-                                .arg(anzeigbar(schluessel)));
+      throw Registry_fehler(
+          QStringLiteral("Ungültiger Registry-Schlüssel '%1'").arg(anzeigbar(schluessel)));
     }
   }
   return pfad;
@@ -33,8 +33,7 @@ Schluesselpfad schluessel_zerlegen(const QString& schluessel) {
 void wertname_pruefen(const QString& name) {
   if (name.isEmpty() || ist_punktname(name) || name.contains(u'/') || name.contains(u'\\') ||
       enthaelt_null(name)) {
-    throw Registry_fehler(
-        QStringLiteral("Ungültiger Registry-Wertname '%1'").arg(anzeigbar(name)));
+    throw Registry_fehler(QStringLiteral("Ungültiger Registry-Wertname '%1'").arg(anzeigbar(name)));
   }
 }
 

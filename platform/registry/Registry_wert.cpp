@@ -86,9 +86,7 @@ std::int32_t als_ganzzahl(const QByteArray& daten) {
   return qFromLittleEndian<std::int32_t>(daten.constData());
 }
 
-QByteArray datei_inhalt(const Wert& wert) {
-  return kopfzeile(wert.typ) + '\n' + nutzdaten(wert);
-}
+QByteArray datei_inhalt(const Wert& wert) { return kopfzeile(wert.typ) + '\n' + nutzdaten(wert); }
 
 Wert aus_datei_inhalt(const QByteArray& inhalt) {
   const qsizetype zeilenende = inhalt.indexOf('\n');

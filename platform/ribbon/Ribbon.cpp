@@ -19,15 +19,15 @@ namespace merovalquint::plattform {
 namespace {
 
 // The ribbon's rows, top to bottom (pixels).
-constexpr int titel_hoehe = 25;               // quick access toolbar and caption
-constexpr int tab_oben = titel_hoehe;         // the row of tabs
+constexpr int titel_hoehe = 25;        // quick access toolbar and caption
+constexpr int tab_oben = titel_hoehe;  // the row of tabs
 constexpr int tab_hoehe = 23;
 constexpr int seite_oben = tab_oben + tab_hoehe - 1;  // the page frame, under the tabs' foot
-constexpr int seite_hoehe = 94;               // frame included
+constexpr int seite_hoehe = 94;                       // frame included
 constexpr int rand_links = 3;
-constexpr int knopf_kante = 42;               // the application button
+constexpr int knopf_kante = 42;  // the application button
 constexpr int tabs_links = 52;
-constexpr int zeilen_hoehe = 22;              // a small row in a group
+constexpr int zeilen_hoehe = 22;  // a small row in a group
 constexpr int zeilen_je_spalte = 3;
 
 static_assert(seite_oben + seite_hoehe <= Ribbon::hoehe, "the page must fit the ribbon");
@@ -229,7 +229,8 @@ int Ribbon_seite::hilfe_kontext() const { return hilfe_kontext_; }
 
 void Ribbon_seite::hilfe_kontext_setzen(int kontext) { hilfe_kontext_ = kontext; }
 
-Ribbon_gruppe* Ribbon_seite::gruppe_hinzufuegen(const QString& objekt_name, const QString& caption) {
+Ribbon_gruppe* Ribbon_seite::gruppe_hinzufuegen(const QString& objekt_name,
+                                                const QString& caption) {
   auto* gruppe = new Ribbon_gruppe(caption, this);
   gruppe->setObjectName(objekt_name);
   reihe_->insertWidget(reihe_->count() - 1, gruppe);
@@ -273,7 +274,7 @@ QToolButton* Ribbon_gruppe::radio_hinzufuegen(QAction* aktion, const QString& ca
 }
 
 QWidget* Ribbon_gruppe::steuerelement_hinzufuegen(const QString& caption, QWidget* control,
-                                                   int breite) {
+                                                  int breite) {
   auto* element = new Ribbon_steuerelement(caption, control, breite, this);
   klein_hinzufuegen(element);
   return element;

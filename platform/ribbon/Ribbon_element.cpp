@@ -171,10 +171,18 @@ void Ribbon_element::paintEvent(QPaintEvent*) {
     z = underMouse() && isEnabled() ? luna::Zustand::schwebend : luna::Zustand::normal;
   }
   switch (art_) {
-    case Art::gross: zeichnen_gross(p, z); break;
-    case Art::radio: zeichnen_radio(p, z); break;
-    case Art::klein: zeichnen_klein(p, z); break;
-    case Art::option: zeichnen_option(p, z); break;
+    case Art::gross:
+      zeichnen_gross(p, z);
+      break;
+    case Art::radio:
+      zeichnen_radio(p, z);
+      break;
+    case Art::klein:
+      zeichnen_klein(p, z);
+      break;
+    case Art::option:
+      zeichnen_option(p, z);
+      break;
   }
   if (hasFocus()) {
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -196,12 +204,14 @@ void Ribbon_element::zeichnen_gross(QPainter& p, luna::Zustand z) {
                                          isChecked() ? QIcon::On : QIcon::Off);
   if (!pm.isNull()) {
     const QSizeF s = pm.deviceIndependentSize();
-    const QPointF ecke((width() - s.width()) / 2.0, symbol_oben + (gross_symbol - s.height()) / 2.0);
+    const QPointF ecke((width() - s.width()) / 2.0,
+                       symbol_oben + (gross_symbol - s.height()) / 2.0);
     p.drawPixmap(ecke, pm);
   }
   p.setPen(isEnabled() ? luna::element_text : luna::gesperrt_text);
   for (qsizetype i = 0; i < teile.size(); ++i) {
-    const QRect zeile(0, text_oben + static_cast<int>(i) * fm.lineSpacing(), width(), fm.lineSpacing());
+    const QRect zeile(0, text_oben + static_cast<int>(i) * fm.lineSpacing(), width(),
+                      fm.lineSpacing());
     p.drawText(zeile, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, teile.at(i));
   }
 }
@@ -235,8 +245,8 @@ void Ribbon_element::zeichnen_radio(QPainter& p, luna::Zustand z) {
   if (!pm.isNull()) p.drawPixmap(QPointF(x, (height() - klein_symbol) / 2.0), pm);
   x += klein_symbol + 4;
   p.setPen(frei ? luna::element_text : luna::gesperrt_text);
-  p.drawText(QRect(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-             text());
+  p.drawText(QRect(x, 0, width() - x, height()),
+             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, text());
 }
 
 void Ribbon_element::zeichnen_klein(QPainter& p, luna::Zustand z) {
@@ -265,15 +275,15 @@ void Ribbon_element::zeichnen_option(QPainter& p, luna::Zustand z) {
     luna::knopf_hintergrund(p, rect(), z, 2.5);
   }
   int x = 8;
-  const QPixmap pm = luna::symbol_pixmap(icon(), klein_symbol, devicePixelRatioF(), symbol_modus(),
-                                         QIcon::Off);
+  const QPixmap pm =
+      luna::symbol_pixmap(icon(), klein_symbol, devicePixelRatioF(), symbol_modus(), QIcon::Off);
   if (!pm.isNull()) {
     p.drawPixmap(QPointF(x, (height() - klein_symbol) / 2.0), pm);
     x += klein_symbol + 5;
   }
   p.setPen(isEnabled() ? luna::element_text : luna::gesperrt_text);
-  p.drawText(QRect(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-             text());
+  p.drawText(QRect(x, 0, width() - x, height()),
+             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, text());
 }
 
 }  // namespace merovalquint::plattform

@@ -23,11 +23,11 @@ class Ribbon;
 namespace luna {
 
 // The light blue Office 2007 palette.
-inline const QColor text_blau{0x15, 0x42, 0x8B};          // tabs, group captions
+inline const QColor text_blau{0x15, 0x42, 0x8B};     // tabs, group captions
 inline const QColor element_text{0x1E, 0x2F, 0x48};  // item captions
 inline const QColor titel_text{0x3E, 0x6A, 0xAA};    // the ribbon's caption
 inline const QColor gesperrt_text{0x8D, 0x95, 0xA3};
-inline const QColor rahmen{0x8D, 0xB2, 0xE3};         // tabs and page frame
+inline const QColor rahmen{0x8D, 0xB2, 0xE3};  // tabs and page frame
 inline const QColor gruppe_rahmen{0xA5, 0xC0, 0xE4};
 
 // How an item's background is drawn.

@@ -1,11 +1,12 @@
 #include "Sicher_speichern.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 
 #include "Xml_einlesen.h"
 #include "Xml_fehler.h"
@@ -87,8 +88,8 @@ fs::path echtes_ziel(fs::path datei) {
 constexpr fs::perms schreibrechte =
     fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
 
-constexpr fs::perms neue_rechte = fs::perms::owner_read | fs::perms::owner_write |
-                                  fs::perms::group_read | fs::perms::others_read;
+constexpr fs::perms neue_rechte =
+    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
 
 // Refuses what must not be replaced; returns the permissions the new
 // content gets. The write bits count on their own, because a user who may

@@ -1,6 +1,6 @@
 // Answers every message box that opens while it lives, in order, and keeps
-// what each one said; on request the dialogs too. A check can look at the program's state while a box
-// stands, as the user would see it.
+// what each one said; on request the dialogs too. A check can look at the program's state while a
+// box stands, as the user would see it.
 #pragma once
 
 #include <QAbstractButton>

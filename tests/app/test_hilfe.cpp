@@ -114,8 +114,8 @@ bool passt(const QLabel* beschriftung, const QRect& form) {
                               ? ist.height() >= beschriftung->heightForWidth(ist.width())
                               : ist.width() >= beschriftung->sizeHint().width() &&
                                     ist.height() >= beschriftung->sizeHint().height();
-  return ist.topLeft() == form.topLeft() && ist.width() >= form.width() && ist.height() >= form.height() &&
-         text_passt;
+  return ist.topLeft() == form.topLeft() && ist.width() >= form.width() &&
+         ist.height() >= form.height() && text_passt;
 }
 
 }  // namespace
@@ -132,7 +132,8 @@ class Test_hilfe : public QObject {
     f.act_help->trigger();
     QCOMPARE(protokoll.anfragen, QList<int>{100});
     protokoll.anfragen.clear();
-    for (plattform::Ribbon_seite* seite : {f.rib_projekt, f.rib_bearbeiten, f.rib_hilfe, f.rib_graf}) {
+    for (plattform::Ribbon_seite* seite :
+         {f.rib_projekt, f.rib_bearbeiten, f.rib_hilfe, f.rib_graf}) {
       f.rib_merovalquint->aktive_seite_setzen(seite);
       f.rib_merovalquint->hilfeknopf()->click();
     }
@@ -250,7 +251,8 @@ class Test_hilfe : public QObject {
     QWidget* ziel = nullptr;
     if (fenster.startsWith(QLatin1String("Startoptionen"))) {
       oben = std::make_unique<Tdlg_sitz_opt>(nullptr);
-      if (fenster.endsWith(QLatin1String("105"))) oben->setProperty("hilfe_kontext", 105);  // as "Setzen..." does
+      if (fenster.endsWith(QLatin1String("105")))
+        oben->setProperty("hilfe_kontext", 105);  // as "Setzen..." does
     } else if (fenster == QLatin1String("Parameter")) {
       oben = std::make_unique<Tdlg_param_schutel>(nullptr);
     } else if (fenster == QLatin1String("Matrix")) {
@@ -291,8 +293,10 @@ class Test_hilfe : public QObject {
     f.act_help->trigger();
     delete waechter;
     QCOMPARE(box->titel, QStringLiteral("Merovalquint"));
-    QCOMPARE(box->text, QStringLiteral("Die Hilfe steht erst nach einem Neustart von Merovalquint zur Verfügung, "
-                                       "weil die Registry beim Start nicht gelesen werden konnte."));
+    QCOMPARE(
+        box->text,
+        QStringLiteral("Die Hilfe steht erst nach einem Neustart von Merovalquint zur Verfügung, "
+                       "weil die Registry beim Start nicht gelesen werden konnte."));
     QCOMPARE(box->knoepfe, QStringList{"OK"});
     QCOMPARE(f.hilfe_info.groesse, 0u);
     QVERIFY(f.hilfe_info.datei.isEmpty());
@@ -328,15 +332,17 @@ class Test_hilfe : public QObject {
     QCOMPARE(box.lbl_text->width(), 237);
     QVERIFY(box.lbl_text->wordWrap());
     QCOMPARE(box.lbl_text->text(),
-             QStringLiteral("Konnten Sie auch schon an einem Fest keine Lösung finden um die Gäste ideal zu "
-                            "platzieren? Dieses Programm schafft Abhilfe. Mit diesem Programm können Sie die "
-                            "Gäste optimal auf ihre Sitzplätze verteilen. Die Gastgeber können in der Mitte "
-                            "oder am Rand sitzen. Mit dem Schütteln können die Resultate verbessert werden."));
+             QStringLiteral(
+                 "Konnten Sie auch schon an einem Fest keine Lösung finden um die Gäste ideal zu "
+                 "platzieren? Dieses Programm schafft Abhilfe. Mit diesem Programm können Sie die "
+                 "Gäste optimal auf ihre Sitzplätze verteilen. Die Gastgeber können in der Mitte "
+                 "oder am Rand sitzen. Mit dem Schütteln können die Resultate verbessert werden."));
     QVERIFY(passt(box.lbl_info, QRect(292, 224, 113, 13)));
     QCOMPARE(box.lbl_info->text(), QStringLiteral("Weitere Informationen:"));
     QVERIFY(passt(box.lll_info, QRect(292, 243, 126, 17)));
-    QCOMPARE(box.lll_info->text(), QStringLiteral("<a href=\"https://de.wikipedia.org/wiki/Tischkarte\">"
-                                                  "https://de.wikipedia.org/wiki/Tischkarte</a>"));
+    QCOMPARE(box.lll_info->text(),
+             QStringLiteral("<a href=\"https://de.wikipedia.org/wiki/Tischkarte\">"
+                            "https://de.wikipedia.org/wiki/Tischkarte</a>"));
   }
 
   void ueberBoxTabulatorUndF1() {
@@ -395,7 +401,8 @@ class Test_hilfe : public QObject {
     });
     f.act_info->trigger();
     QCOMPARE(titel, QStringLiteral("Merovalquint"));
-    QVERIFY2(abstand.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(abstand.x()).arg(abstand.y())));
+    QVERIFY2(abstand.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(abstand.x()).arg(abstand.y())));
     for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<Tfrm_about*>(w));
     QVERIFY(f.isVisible());
   }
@@ -422,7 +429,8 @@ class Test_hilfe : public QObject {
       QCOMPARE(f.hilfe_info.maske, 0u);
       QCOMPARE(f.hilfe_info.besitzer, f.winId());
       QCOMPARE(f.hilfe_info.verb, QStringLiteral("open"));
-      QCOMPARE(f.hilfe_info.datei, QDir(programmordner_).filePath(QStringLiteral("merovalquint_hilfe")));
+      QCOMPARE(f.hilfe_info.datei,
+               QDir(programmordner_).filePath(QStringLiteral("merovalquint_hilfe")));
       QCOMPARE(f.hilfe_info.parameter, QStringLiteral("-mapid 100 ./Merovalquint_Hilfe.chm"));
       QVERIFY(f.hilfe_info.verzeichnis.isEmpty());
       QCOMPARE(f.hilfe_info.anzeige, 1);
@@ -432,7 +440,8 @@ class Test_hilfe : public QObject {
       // next. (A new viewer's window may get the old one's id, so only the
       // moment between the two tells them apart.)
       plattform::Fremde_fenster fremde;
-      const auto naechste_anfrage = [&](const std::function<void()>& anfrage, const QString& parameter) {
+      const auto naechste_anfrage = [&](const std::function<void()>& anfrage,
+                                        const QString& parameter) {
         const auto offenes = fremde.suchen(hilfe_titel);
         QVERIFY(offenes);
         anfrage();
@@ -440,7 +449,8 @@ class Test_hilfe : public QObject {
         QCOMPARE(f.hilfe_info.parameter, parameter);
         QTRY_VERIFY_WITH_TIMEOUT(plattform::fenster_existiert(hilfe_titel), 20000);
       };
-      naechste_anfrage([&] { f.act_help->trigger(); }, QStringLiteral("-mapid 100 ./Merovalquint_Hilfe.chm"));
+      naechste_anfrage([&] { f.act_help->trigger(); },
+                       QStringLiteral("-mapid 100 ./Merovalquint_Hilfe.chm"));
       naechste_anfrage([&] { f.rib_merovalquint->hilfeknopf()->click(); },
                        QStringLiteral("-mapid 110 ./Merovalquint_Hilfe.chm"));
       bool call_help = true;

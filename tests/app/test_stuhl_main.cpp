@@ -46,9 +46,8 @@ QStringList aktive(const Tmain_stuhl& f) {
   return namen;
 }
 
-const QStringList ohne_projekt = {"act_help",  "act_info",    "act_loadimage",
-                                  "act_new",   "act_open",    "act_ende",
-                                  "act_savepicture"};
+const QStringList ohne_projekt = {"act_help", "act_info", "act_loadimage",  "act_new",
+                                  "act_open", "act_ende", "act_savepicture"};
 
 QStringList sortiert(QStringList l) {
   l.sort();
@@ -111,9 +110,9 @@ class Test_stuhl_main : public QObject {
     f.show();
     QCOMPARE(f.stab_stuhl->panel_text(3), QStringLiteral("XML /home/fest/Sommer Fest.pro"));
     QCOMPARE(aktive(f), sortiert(ohne_projekt + QStringList{"act_personen", "act_save", "act_matix",
-                                                          "act_Sitz", "act_schutel", "act_mitte",
-                                                          "act_rechteck", "act_kreis", "act_linie",
-                                                          "ribs_dicke"}));
+                                                            "act_Sitz", "act_schutel", "act_mitte",
+                                                            "act_rechteck", "act_kreis",
+                                                            "act_linie", "ribs_dicke"}));
     QVERIFY(!f.act_optione->isEnabled());
     QCOMPARE(f.rib_merovalquint->aktive_seite(), f.rib_bearbeiten);
     QCOMPARE(f.tab_merovalquint->currentIndex(), 0);
@@ -182,13 +181,15 @@ class Test_stuhl_main : public QObject {
     QTest::addColumn<QPoint>("ecke");
     QTest::newRow("nur top und left")
         << QStringList{"top", "left"} << false
-        << QStringLiteral("Fehler beim Holen der Daten für 'height'. Registry existiert nicht oder "
-                          "kann nicht gelesen werden.")
+        << QStringLiteral(
+               "Fehler beim Holen der Daten für 'height'. Registry existiert nicht oder "
+               "kann nicht gelesen werden.")
         << QPoint(31, 21);
     QTest::newRow("falscher Typ")
         << QStringList{"top", "left", "height", "width"} << true
-        << QStringLiteral("Ungültiger Datentyp für 'top'. Registry existiert nicht oder kann "
-                          "nicht gelesen werden.")
+        << QStringLiteral(
+               "Ungültiger Datentyp für 'top'. Registry existiert nicht oder kann "
+               "nicht gelesen werden.")
         << QPoint(-1, -1);
   }
 
@@ -244,16 +245,25 @@ class Test_stuhl_main : public QObject {
   void projektBasis_data() {
     QTest::addColumn<QString>("pfad");
     QTest::addColumn<QString>("basis");
-    QTest::newRow("Endung .pro") << "/Feste/Sommer.pro" << "/Feste/Sommer";
-    QTest::newRow("ohne Punkt") << "/Feste/Sommer" << "/Feste/Sommer";
+    QTest::newRow("Endung .pro") << "/Feste/Sommer.pro"
+                                 << "/Feste/Sommer";
+    QTest::newRow("ohne Punkt") << "/Feste/Sommer"
+                                << "/Feste/Sommer";
     // The cut is always four characters, also when the "." is in a folder.
-    QTest::newRow("Punkt im Ordner") << "/Fest.2018/Sommer" << "/Fest.2018/So";
-    QTest::newRow("lange Endung") << "/Feste/Sommer.fest" << "/Feste/Sommer.";
-    QTest::newRow("Punkt zuerst") << ".pro" << ".pro";
-    QTest::newRow("zu kurz") << "a.b" << "a.b";
-    QTest::newRow("genau vier") << "a.bc" << "";
-    QTest::newRow("leer") << "" << "";
-    QTest::newRow("Umlaute") << "/Fäste/Größe.pro" << "/Fäste/Größe";
+    QTest::newRow("Punkt im Ordner") << "/Fest.2018/Sommer"
+                                     << "/Fest.2018/So";
+    QTest::newRow("lange Endung") << "/Feste/Sommer.fest"
+                                  << "/Feste/Sommer.";
+    QTest::newRow("Punkt zuerst") << ".pro"
+                                  << ".pro";
+    QTest::newRow("zu kurz") << "a.b"
+                             << "a.b";
+    QTest::newRow("genau vier") << "a.bc"
+                                << "";
+    QTest::newRow("leer") << ""
+                          << "";
+    QTest::newRow("Umlaute") << "/Fäste/Größe.pro"
+                             << "/Fäste/Größe";
   }
 
   void projektBasis() {
@@ -270,9 +280,15 @@ class Test_stuhl_main : public QObject {
     QTest::addColumn<QString>("ordner");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("erwartet");
-    QTest::newRow("ohne Punkt") << "Feste" << "Sommer" << "Feste/Sommer.pro";
-    QTest::newRow("andere Endung") << "Feste" << "Sommer.txt" << "Feste/Sommer.txt";
-    QTest::newRow("Punkt im Ordner") << "Fest.2018" << "Sommer" << "Fest.2018/Sommer";
+    QTest::newRow("ohne Punkt") << "Feste"
+                                << "Sommer"
+                                << "Feste/Sommer.pro";
+    QTest::newRow("andere Endung") << "Feste"
+                                   << "Sommer.txt"
+                                   << "Feste/Sommer.txt";
+    QTest::newRow("Punkt im Ordner") << "Fest.2018"
+                                     << "Sommer"
+                                     << "Fest.2018/Sommer";
   }
 
   void neuesFest() {
@@ -359,7 +375,8 @@ class Test_stuhl_main : public QObject {
     });
     f.act_new->trigger();
     QCOMPARE(box->titel, QStringLiteral("Fehler"));
-    QVERIFY2(box->text.endsWith(". Es ist ein Applicationsfehler aufgetreten."), qPrintable(box->text));
+    QVERIFY2(box->text.endsWith(". Es ist ein Applicationsfehler aufgetreten."),
+             qPrintable(box->text));
     QVERIFY(box->text.contains(pfad));
     QCOMPARE(box->knoepfe, QStringList{"OK"});
     QVERIFY(!f.act_Sitz->isEnabled());
@@ -389,8 +406,8 @@ class Test_stuhl_main : public QObject {
     QTest::addColumn<QString>("projekt");
     QTest::newRow("keins") << QStringList{"merovalquint"} << "";
     QTest::newRow("eins") << QStringList{"merovalquint", "/f/Sommer.pro"} << "/f/Sommer.pro";
-    QTest::newRow("mit Leerzeichen") << QStringList{"merovalquint", "/Meine Feste/S.pro"}
-                                     << "/Meine Feste/S.pro";
+    QTest::newRow("mit Leerzeichen")
+        << QStringList{"merovalquint", "/Meine Feste/S.pro"} << "/Meine Feste/S.pro";
     QTest::newRow("zwei") << QStringList{"merovalquint", "a.pro", "b.pro"} << "a.pro b.pro";
   }
 

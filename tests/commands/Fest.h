@@ -28,8 +28,9 @@ class Fest {
     QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<personendaten>\n");
     int nummer = 100;
     for (const Gast& g : gaeste) {
-      xml += QStringLiteral("  <person nummer=\"%1\"><name>%2</name><vorname>%3</vorname>"
-                            "<punkte>%4</punkte></person>\n")
+      xml += QStringLiteral(
+                 "  <person nummer=\"%1\"><name>%2</name><vorname>%3</vorname>"
+                 "<punkte>%4</punkte></person>\n")
                  .arg(nummer++)
                  .arg(g.name, g.vorname)
                  .arg(g.punkte);

@@ -31,7 +31,8 @@ void fuellen(QComboBox* liste, int anzahl) {
 // editable list or spin box keeps inside itself.
 QWidget* naechstes_im_tab(QWidget* w) {
   QWidget* n = w->nextInFocusChain();
-  while (n && (n->focusPolicy() == Qt::NoFocus || n->parentWidget() == w)) n = n->nextInFocusChain();
+  while (n && (n->focusPolicy() == Qt::NoFocus || n->parentWidget() == w))
+    n = n->nextInFocusChain();
   return n;
 }
 
@@ -70,8 +71,8 @@ class Test_befehl_dialoge : public QObject {
     QVERIFY(d.btn_ok->isDefault());
     QCOMPARE(d.cmb_person->geometry(), QRect(16, 27, 249, 21));
     // Tab order: start list, the three buttons, then check box and second list.
-    const QList<QWidget*> folge = {d.cmb_person, d.btn_ok, d.btn_abbtechen, d.btn_hilfe,
-                                   d.ckb_start, d.cmb_person_duo};
+    const QList<QWidget*> folge = {d.cmb_person, d.btn_ok,    d.btn_abbtechen,
+                                   d.btn_hilfe,  d.ckb_start, d.cmb_person_duo};
     for (int i = 0; i + 1 < folge.size(); ++i) QCOMPARE(naechstes_im_tab(folge[i]), folge[i + 1]);
   }
 
@@ -188,7 +189,7 @@ class Test_befehl_dialoge : public QObject {
       QCOMPARE(spins[i]->wert(), 1);
     }
     QCOMPARE(d.btn_help->text(), QStringLiteral("&Hilfe"));
-    const QList<QWidget*> folge = {d.cmb_person, d.spe_anzahl, d.spe_resultat, d.spe_lang,
+    const QList<QWidget*> folge = {d.cmb_person, d.spe_anzahl,    d.spe_resultat, d.spe_lang,
                                    d.btn_ok,     d.btn_abbrechen, d.btn_help};
     for (int i = 0; i + 1 < folge.size(); ++i) QCOMPARE(naechstes_im_tab(folge[i]), folge[i + 1]);
   }

@@ -34,10 +34,13 @@ using test::Modal;
 
 namespace {
 
-const std::vector<Gast> fuenf = {{"Berger", "Anna", 36}, {"Sommer", "Paul", 15},
-                                 {"Krause", "Lena", 23}, {"Vogel", "Jonas", 30},
+const std::vector<Gast> fuenf = {{"Berger", "Anna", 36},
+                                 {"Sommer", "Paul", 15},
+                                 {"Krause", "Lena", 23},
+                                 {"Vogel", "Jonas", 30},
                                  {"Roth", "Mia", 19}};
-const Startmatrix fuenf_matrix = {{3, 2, 4, 1}, {4, 2, 3, 0}, {4, 3, 1, 0}, {0, 2, 4, 1}, {1, 2, 3, 0}};
+const Startmatrix fuenf_matrix = {
+    {3, 2, 4, 1}, {4, 2, 3, 0}, {4, 3, 1, 0}, {0, 2, 4, 1}, {1, 2, 3, 0}};
 
 Personendaten daten_von(const std::vector<Gast>& gaeste) {
   Personendaten d;
@@ -190,17 +193,20 @@ class Test_befehle : public QObject {
     const QString ermittelt = "Personendaten konnten nicht ermittelt werden.";
     const QString gelesen = "Personendaten konnten nicht gelesen werden.";
     const QString matrix = "Startmatix konnte nicht gelesen werden.";
-    const QString keine = "Zum Fest gibt es keine Personen. Bitte erfassen Sie die Gäste zuerst "
-                          "mit \"Personenliste...\".";
-    const QString leer = "Die Startmatrix passt nicht zu den Personen des Festes (Die Startmatrix "
-                         "ist leer). Bitte führen Sie zuerst \"Startmatix\" aus.";
+    const QString keine =
+        "Zum Fest gibt es keine Personen. Bitte erfassen Sie die Gäste zuerst "
+        "mit \"Personenliste...\".";
+    const QString leer =
+        "Die Startmatrix passt nicht zu den Personen des Festes (Die Startmatrix "
+        "ist leer). Bitte führen Sie zuerst \"Startmatix\" aus.";
     QTest::newRow("Setzen, beide fehlen")
         << "act_Sitz" << false << false << QStringList{ermittelt, matrix, gelesen, keine};
     QTest::newRow("Platzieren, beide fehlen")
         << "act_mitte" << false << false << QStringList{matrix, ermittelt, gelesen, keine};
     QTest::newRow("Schütteln, beide fehlen")
         << "act_schutel" << false << false << QStringList{ermittelt, matrix, gelesen, keine};
-    QTest::newRow("Setzen, Matrix fehlt") << "act_Sitz" << true << false << QStringList{matrix, leer};
+    QTest::newRow("Setzen, Matrix fehlt")
+        << "act_Sitz" << true << false << QStringList{matrix, leer};
     QTest::newRow("Schütteln, Personen fehlen")
         << "act_schutel" << false << true << QStringList{ermittelt, gelesen, keine};
   }
@@ -221,12 +227,14 @@ class Test_befehle : public QObject {
     QTest::addColumn<int>("fall");
     QTest::addColumn<QString>("warnung");
     QTest::newRow("Matrix eines anderen Festes")
-        << 0 << "Die Startmatrix passt nicht zu den Personen des Festes (Die Startmatrix passt "
-                "nicht zu den Personendaten: 4 Zeilen, aber 5 Personen). Bitte führen Sie zuerst "
-                "\"Startmatix\" aus.";
+        << 0
+        << "Die Startmatrix passt nicht zu den Personen des Festes (Die Startmatrix passt "
+           "nicht zu den Personendaten: 4 Zeilen, aber 5 Personen). Bitte führen Sie zuerst "
+           "\"Startmatix\" aus.";
     QTest::newRow("eine Person")
-        << 1 << "Zum Platzieren werden mindestens zwei Personen gebraucht. Bitte erfassen Sie "
-                "weitere Gäste mit \"Personenliste...\".";
+        << 1
+        << "Zum Platzieren werden mindestens zwei Personen gebraucht. Bitte erfassen Sie "
+           "weitere Gäste mit \"Personenliste...\".";
   }
   void unpassendeDatenWerdenNichtGerechnet() {
     QFETCH(int, fall);
@@ -290,7 +298,9 @@ class Test_befehle : public QObject {
     Sammler s;
     s.dialog = [](QDialog* d) { d->accept(); };
     Kurze_suche kurz(1'000'000'000);
-    Kurze_suche::waehrenddessen = [this] { QTimer::singleShot(0, f.get(), [this] { f->close(); }); };
+    Kurze_suche::waehrenddessen = [this] {
+      QTimer::singleShot(0, f.get(), [this] { f->close(); });
+    };
     f->act_schutel->trigger();
     QVERIFY(!f->isVisible());
     QCOMPARE(s.texte(), QStringList{"<Parameter zum Schüteln>"});
@@ -316,7 +326,8 @@ class Test_befehle : public QObject {
     bool nichts_gewaehlt = false;
     s.dialog = [&](QDialog* d) {
       auto* dlg = qobject_cast<Tdlg_sitz_opt*>(d);
-      nichts_gewaehlt = dlg->cmb_person->currentIndex() == -1 && dlg->cmb_person_duo->count() == 0 &&
+      nichts_gewaehlt = dlg->cmb_person->currentIndex() == -1 &&
+                        dlg->cmb_person_duo->count() == 0 &&
                         dlg->property("hilfe_kontext").toInt() == 102;
       ok_mit_person(d, 2);
     };
@@ -325,9 +336,9 @@ class Test_befehle : public QObject {
     QVERIFY(f->resultat.empty());
     QCOMPARE(f->stab_stuhl->panel_text(2), QStringLiteral("vorher"));
     const auto erwartet = Mitte::platzieren(fuenf_matrix, 2, daten_von(fuenf));
-    QVERIFY(lesen(fest->seite()).contains(Tmain_stuhl::resultat_erstellen(erwartet, "Hochzeit")
-                                              .join("\r\n")
-                                              .toUtf8()));
+    QVERIFY(
+        lesen(fest->seite())
+            .contains(Tmain_stuhl::resultat_erstellen(erwartet, "Hochzeit").join("\r\n").toUtf8()));
   }
 };
 

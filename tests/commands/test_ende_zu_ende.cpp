@@ -109,7 +109,8 @@ class Test_ende_zu_ende : public QObject {
     QVERIFY(seite.contains("<title>Sommerfest</title>\r\n"));
     QVERIFY(seite.endsWith("</br>\r\n</body>\r\n</html>\r\n"));
     const QString text = browser_text(f->wbb_Tisch);
-    QVERIFY2(text.contains(QStringLiteral("| 5 | ")), qPrintable(text));  // HTML drops the leading blank
+    QVERIFY2(text.contains(QStringLiteral("| 5 | ")),
+             qPrintable(text));  // HTML drops the leading blank
   }
 
   void platzierenMitPaar() {
@@ -144,9 +145,8 @@ class Test_ende_zu_ende : public QObject {
       QVERIFY(d);
       d->btn_ok->click();
     });
-    QTimer::singleShot(1500, [this] {
-      QCOMPARE(f->stab_stuhl->panel_text(2), QStringLiteral("in Arbeit"));
-    });
+    QTimer::singleShot(
+        1500, [this] { QCOMPARE(f->stab_stuhl->panel_text(2), QStringLiteral("in Arbeit")); });
     f->act_schutel->trigger();
     QCOMPARE(f->resultat.size(), 2u);
     Personendaten daten = *f->personendaten_lesen(basis);

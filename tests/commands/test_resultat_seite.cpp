@@ -13,8 +13,13 @@ namespace merovalquint {
 namespace {
 
 QStringList kopf(const QString& titel) {
-  return {"<!DOCTYPE html>", "<html lang=\"de\">", "<head>", "<meta charset=\"utf-8\">",
-          "<title>" + titel + "</title>", "</head>", "<body>"};
+  return {"<!DOCTYPE html>",
+          "<html lang=\"de\">",
+          "<head>",
+          "<meta charset=\"utf-8\">",
+          "<title>" + titel + "</title>",
+          "</head>",
+          "<body>"};
 }
 
 const QStringList fuss = {"</br>", "</body>", "</html>"};
@@ -26,11 +31,13 @@ TEST(ResultatSeite, ZeilenWieBeschrieben) {
     QStringList reihen;
   };
   const std::vector<Fall> faelle = {
-      {"zwei Ordnungen", {{2, 0, 1, 7}, {1, 2, 0, 9}},
+      {"zwei Ordnungen",
+       {{2, 0, 1, 7}, {1, 2, 0, 9}},
        {"</br></br>", " | 2 | 0 | 1 | 7 | ", "</br></br>", " | 1 | 2 | 0 | 9 | "}},
       {"keine Ordnung", {}, {}},
       {"leere Ordnung", {{}}, {"</br></br>", " | "}},
-      {"negative und extreme Zahlen", {{-1, 0, 2147483647, -2147483647 - 1}},
+      {"negative und extreme Zahlen",
+       {{-1, 0, 2147483647, -2147483647 - 1}},
        {"</br></br>", " | -1 | 0 | 2147483647 | -2147483648 | "}},
   };
   for (const auto& f : faelle) {
@@ -56,14 +63,14 @@ TEST(ResultatSeite, TitelNachDemLetztenTrenner) {
       {"//server/feste/Sommer", "Sommer"},
       {"C:Sommer", "C:Sommer"},
   };
-  for (const auto& f : faelle) EXPECT_EQ(Tmain_stuhl::name_aus_pfad(f.pfad), f.titel) << f.pfad.data();
+  for (const auto& f : faelle)
+    EXPECT_EQ(Tmain_stuhl::name_aus_pfad(f.pfad), f.titel) << f.pfad.data();
 }
 
 // A project name never becomes markup: the title is escaped, and shows the
 // same text in the browser.
 TEST(ResultatSeite, TitelWirdMaskiert) {
-  const QStringList zeilen =
-      Tmain_stuhl::resultat_erstellen({}, "/home/fest/Max & Moritz <b>");
+  const QStringList zeilen = Tmain_stuhl::resultat_erstellen({}, "/home/fest/Max & Moritz <b>");
   EXPECT_EQ(zeilen[4], "<title>Max &amp; Moritz &lt;b&gt;</title>");
 }
 
@@ -83,7 +90,9 @@ TEST_F(ResultatDatei, Utf8OhneBomMitCrLfNachJederZeile) {
   const QByteArray bytes = lesen();
   EXPECT_TRUE(bytes.startsWith("<!DOCTYPE html>\r\n"));
   EXPECT_TRUE(bytes.endsWith("</html>\r\n"));
-  EXPECT_TRUE(bytes.contains("<title>Gr\xC3\xBC\xC3\x9F" "e</title>\r\n"));
+  EXPECT_TRUE(
+      bytes.contains("<title>Gr\xC3\xBC\xC3\x9F"
+                     "e</title>\r\n"));
   EXPECT_EQ(bytes.count("\r\n"), 12);
   EXPECT_EQ(bytes.count('\n'), 12);
 }

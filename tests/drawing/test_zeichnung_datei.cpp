@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "Xml_dokument.h"
 #include "Datei.h"
+#include "Xml_dokument.h"
 #include "Zeichnung_datei.h"
 
 namespace merovalquint {

@@ -172,7 +172,7 @@ class Test_optionen_frm : public QObject {
     QTest::newRow("btn_ok") << "btn_ok" << QRect(8, 319, 82, 25);
     QTest::newRow("btn_cancel") << "btn_cancel" << QRect(97, 319, 82, 25);
     QTest::newRow("btn_help") << "btn_help" << QRect(185, 319, 82, 25);
-    const QStringList namen = {"edt_eins", "edt_zwei", "edt_drei",
+    const QStringList namen = {"edt_eins", "edt_zwei",  "edt_drei",
                                "edt_vier", "edt_fuenf", "edt_sechs"};
     for (int i = 0; i < 6; ++i) {
       const int oben = 24 + 40 * i;
@@ -223,7 +223,7 @@ class Test_optionen_frm : public QObject {
     QVERIFY(f.tab_schutel->children().isEmpty());
     QVERIFY(f.tab_reihe->children().isEmpty());
 
-    const QList<Beschriftete_eingabe*> namen = {f.edt_eins, f.edt_zwei, f.edt_drei,
+    const QList<Beschriftete_eingabe*> namen = {f.edt_eins, f.edt_zwei,  f.edt_drei,
                                                 f.edt_vier, f.edt_fuenf, f.edt_sechs};
     for (int i = 0; i < 6; ++i) {
       QLabel* b = namen[i]->beschriftung();
@@ -269,10 +269,10 @@ class Test_optionen_frm : public QObject {
     f.show();
     QVERIFY(QTest::qWaitForWindowActive(&f));
     QCOMPARE(fokus_name(f), QStringLiteral("btn_ok"));
-    const QStringList erwartet = {"btn_cancel", "btn_help", "tab_optionen", "edt_eins", "edt_w1",
-                                  "edt_zwei",   "edt_w2",   "edt_drei",     "edt_w3",   "edt_vier",
-                                  "edt_w4",     "edt_fuenf", "edt_w5",      "edt_sechs", "edt_w6",
-                                  "btn_ok"};
+    const QStringList erwartet = {"btn_cancel", "btn_help",  "tab_optionen", "edt_eins",
+                                  "edt_w1",     "edt_zwei",  "edt_w2",       "edt_drei",
+                                  "edt_w3",     "edt_vier",  "edt_w4",       "edt_fuenf",
+                                  "edt_w5",     "edt_sechs", "edt_w6",       "btn_ok"};
     QStringList gesehen;
     for (int i = 0; i < erwartet.size(); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -322,18 +322,28 @@ class Test_optionen_frm : public QObject {
     QTest::addColumn<int>("ergebnis");
     const int ok = QDialog::Accepted;
     const int abbr = QDialog::Rejected;
-    QTest::newRow("OK") << false << "" << "ok" << true << ok;
-    QTest::newRow("Enter") << false << "" << "enter" << true << ok;
-    QTest::newRow("Abbrechen") << false << "" << "abbrechen" << false << abbr;
-    QTest::newRow("Esc") << false << "" << "esc" << false << abbr;
-    QTest::newRow("Schliessfeld") << false << "" << "schliessen" << false << abbr;
-    QTest::newRow("anderer Eintrag, Abbrechen") << false << "eintrag" << "abbrechen" << true << abbr;
-    QTest::newRow("Gruppe, Esc") << false << "gruppe" << "esc" << true << abbr;
-    QTest::newRow("Pfeiltaste, Schliessfeld") << false << "pfeil" << "schliessen" << true << abbr;
-    QTest::newRow("gewaehlter Eintrag, Abbrechen") << false << "gewaehlt" << "abbrechen" << false
-                                                   << abbr;
-    QTest::newRow("gelesen, OK") << true << "" << "ok" << true << ok;
-    QTest::newRow("gelesen, Klicks, Abbrechen") << true << "eintrag" << "abbrechen" << false << abbr;
+    QTest::newRow("OK") << false << ""
+                        << "ok" << true << ok;
+    QTest::newRow("Enter") << false << ""
+                           << "enter" << true << ok;
+    QTest::newRow("Abbrechen") << false << ""
+                               << "abbrechen" << false << abbr;
+    QTest::newRow("Esc") << false << ""
+                         << "esc" << false << abbr;
+    QTest::newRow("Schliessfeld") << false << ""
+                                  << "schliessen" << false << abbr;
+    QTest::newRow("anderer Eintrag, Abbrechen") << false << "eintrag"
+                                                << "abbrechen" << true << abbr;
+    QTest::newRow("Gruppe, Esc") << false << "gruppe"
+                                 << "esc" << true << abbr;
+    QTest::newRow("Pfeiltaste, Schliessfeld") << false << "pfeil"
+                                              << "schliessen" << true << abbr;
+    QTest::newRow("gewaehlter Eintrag, Abbrechen") << false << "gewaehlt"
+                                                   << "abbrechen" << false << abbr;
+    QTest::newRow("gelesen, OK") << true << ""
+                                 << "ok" << true << ok;
+    QTest::newRow("gelesen, Klicks, Abbrechen") << true << "eintrag"
+                                                << "abbrechen" << false << abbr;
   }
 
   void schliessen() {

@@ -8,9 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <stdexcept>
 #include <cctype>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include "Optionsdatei.h"
@@ -75,8 +75,8 @@ class Optionsdatei : public ::testing::Test {
   }
 
   QStringList dateien() const {
-    return QDir(ordner.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                         QDir::NoDotAndDotDot);
+    return QDir(ordner.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   }
 
   std::string lesefehler(const std::string& xml) {
@@ -101,8 +101,8 @@ TEST_F(Optionsdatei, LeereTexteGebenSechsKriterienMitNummerNullBisFuenf) {
 
 TEST_F(Optionsdatei, TexteStehenInDerReiheNameWertJeKriterium) {
   optionsdatei_schreiben(datei, durchgezaehlt());
-  EXPECT_EQ(inhalt(datei), dokument({"t0", "t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8", "t9",
-                                     "t10", "t11"}));
+  EXPECT_EQ(inhalt(datei),
+            dokument({"t0", "t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8", "t9", "t10", "t11"}));
 }
 
 struct Rundreise {
@@ -111,7 +111,6 @@ struct Rundreise {
   QString gelesen;
 };
 void PrintTo(const Rundreise& f, std::ostream* aus) { *aus << f.fall; }
-
 
 class Optionsdatei_rundreise : public Optionsdatei,
                                public ::testing::WithParamInterface<Rundreise> {};
@@ -134,20 +133,20 @@ TEST_P(Optionsdatei_rundreise, TextKommtZurueck) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texte, Optionsdatei_rundreise,
-    ::testing::Values(
-        Rundreise{"Umlaute", QStringLiteral("Größe Maß Übel ÄÖÜäöüß"),
-                  QStringLiteral("Größe Maß Übel ÄÖÜäöüß")},
-        Rundreise{"Markup", QStringLiteral("<a> & \"b\" 'c' ]]> &amp;"),
-                  QStringLiteral("<a> & \"b\" 'c' ]]> &amp;")},
-        Rundreise{"keine Zahl", QStringLiteral("abc"), QStringLiteral("abc")},
-        Rundreise{"Zahl mit Zeichen", QStringLiteral("-007"), QStringLiteral("-007")},
-        Rundreise{"Blanks aussen", QStringLiteral("  a  b  "), QStringLiteral("  a  b  ")},
-        Rundreise{"nur Blanks", QStringLiteral("   "), QString()},
-        Rundreise{"nur ein Tab", QStringLiteral("\t"), QString()},
-        Rundreise{"ausserhalb der BMP", QStringLiteral("Fest \U0001F389"),
-                  QStringLiteral("Fest \U0001F389")},
-        Rundreise{"Zeichen des 8-Bit-Satzes fremd", QStringLiteral("Ελλάδα €"),
-                  QStringLiteral("Ελλάδα €")}),
+    ::testing::Values(Rundreise{"Umlaute", QStringLiteral("Größe Maß Übel ÄÖÜäöüß"),
+                                QStringLiteral("Größe Maß Übel ÄÖÜäöüß")},
+                      Rundreise{"Markup", QStringLiteral("<a> & \"b\" 'c' ]]> &amp;"),
+                                QStringLiteral("<a> & \"b\" 'c' ]]> &amp;")},
+                      Rundreise{"keine Zahl", QStringLiteral("abc"), QStringLiteral("abc")},
+                      Rundreise{"Zahl mit Zeichen", QStringLiteral("-007"), QStringLiteral("-007")},
+                      Rundreise{"Blanks aussen", QStringLiteral("  a  b  "),
+                                QStringLiteral("  a  b  ")},
+                      Rundreise{"nur Blanks", QStringLiteral("   "), QString()},
+                      Rundreise{"nur ein Tab", QStringLiteral("\t"), QString()},
+                      Rundreise{"ausserhalb der BMP", QStringLiteral("Fest \U0001F389"),
+                                QStringLiteral("Fest \U0001F389")},
+                      Rundreise{"Zeichen des 8-Bit-Satzes fremd", QStringLiteral("Ελλάδα €"),
+                                QStringLiteral("Ελλάδα €")}),
     fallname<Rundreise>);
 
 struct Lesefall {
@@ -157,7 +156,6 @@ struct Lesefall {
   std::array<QString, 4> erwartet;
 };
 void PrintTo(const Lesefall& f, std::ostream* aus) { *aus << f.fall; }
-
 
 class Optionsdatei_lesen_nach_position : public Optionsdatei,
                                          public ::testing::WithParamInterface<Lesefall> {};
@@ -209,7 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
                          "<wert>w0</wert><name>n0</name>"),
                  {"w0", "n0", "n5", "w5"}},
         Lesefall{"andere Tags und keine Nummer",
-                 ersetzt(sechs_gezaehlt(), "<kriterium nummer=\"0\"><name>n0</name><wert>w0</wert></kriterium>",
+                 ersetzt(sechs_gezaehlt(),
+                         "<kriterium nummer=\"0\"><name>n0</name><wert>w0</wert></kriterium>",
                          "<k><a>n0</a><b>w0</b></k>"),
                  gezaehlt},
         Lesefall{"eingerueckt mit Deklaration",
@@ -221,15 +220,17 @@ INSTANTIATE_TEST_SUITE_P(
                  ersetzt(ersetzt(sechs_gezaehlt(), "<name>n0</name>", "\n    <name>n0</name>\n   "),
                          "<kriterium nummer=\"5\">", "\n  <kriterium nummer=\"5\">\n\t"),
                  gezaehlt},
-        Lesefall{"CDATA", ersetzt(sechs_gezaehlt(), "n0", "<![CDATA[<b>&]]>"),
+        Lesefall{"CDATA",
+                 ersetzt(sechs_gezaehlt(), "n0", "<![CDATA[<b>&]]>"),
                  {"<b>&", "w0", "n5", "w5"}},
         Lesefall{"leere Elemente in beiden Schreibweisen",
                  ersetzt(ersetzt(sechs_gezaehlt(), "<name>n0</name>", "<name/>"), "w5", ""),
                  {"", "w0", "n5", ""}},
         Lesefall{"nur Blanks", ersetzt(sechs_gezaehlt(), "n5", "   "), {"n0", "w0", "", "w5"}},
         Lesefall{"Latin-1 nach Deklaration",
-                 "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" +
-                     ersetzt(sechs_gezaehlt(), "n0", "Gr\xF6\xDF" "e"),
+                 "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + ersetzt(sechs_gezaehlt(), "n0",
+                                                                             "Gr\xF6\xDF"
+                                                                             "e"),
                  {"Größe", "w0", "n5", "w5"}}),
     fallname<Lesefall>);
 
@@ -255,7 +256,6 @@ struct Fehlerfall {
 };
 void PrintTo(const Fehlerfall& f, std::ostream* aus) { *aus << f.fall; }
 
-
 class Optionsdatei_lesefehler : public Optionsdatei,
                                 public ::testing::WithParamInterface<Fehlerfall> {};
 
@@ -273,25 +273,28 @@ std::string fuenf_kriterien() {
 
 INSTANTIATE_TEST_SUITE_P(
     Dateien, Optionsdatei_lesefehler,
-    ::testing::Values(
-        Fehlerfall{"fuenf Kriterien", fuenf_kriterien(), "Position 5"},
-        Fehlerfall{"Kriterium mit einem Kind",
-                   ersetzt(sechs_gezaehlt(), "<wert>w3</wert>", ""), "Position 1"},
-        Fehlerfall{"Kriterium ist Text", ersetzt(sechs_gezaehlt(), "<optionen>", "<optionen>frei"),
-                   "Position 0"},
-        Fehlerfall{"falsche Wurzel", ersetzt(ersetzt(sechs_gezaehlt(), "<optionen>", "<Optionen>"),
-                                             "</optionen>", "</Optionen>"),
-                   "optionen"},
-        Fehlerfall{"Element im Namen", ersetzt(sechs_gezaehlt(), "n2", "<b>fett</b>"),
-                   "keinen einzelnen Textknoten"},
-        Fehlerfall{"Text und Element im Wert", ersetzt(sechs_gezaehlt(), "w4", "a<br/>b"),
-                   "keinen einzelnen Textknoten"},
-        Fehlerfall{"nicht wohlgeformt", ersetzt(sechs_gezaehlt(), "</optionen>", ""),
-                   "kein wohlgeformtes XML"},
-        Fehlerfall{"leere Datei", "", "Fest_optionen.xml"},
-        Fehlerfall{"Binaerdaten", std::string("\x00\xFF\xFE\x01<optionen>", 15), "Fest_optionen.xml"},
-        Fehlerfall{"ungueltiges UTF-8", ersetzt(sechs_gezaehlt(), "n1", "\xC3\x28"),
-                   "Fest_optionen.xml"}),
+    ::testing::Values(Fehlerfall{"fuenf Kriterien", fuenf_kriterien(), "Position 5"},
+                      Fehlerfall{"Kriterium mit einem Kind",
+                                 ersetzt(sechs_gezaehlt(), "<wert>w3</wert>", ""), "Position 1"},
+                      Fehlerfall{"Kriterium ist Text",
+                                 ersetzt(sechs_gezaehlt(), "<optionen>", "<optionen>frei"),
+                                 "Position 0"},
+                      Fehlerfall{"falsche Wurzel",
+                                 ersetzt(ersetzt(sechs_gezaehlt(), "<optionen>", "<Optionen>"),
+                                         "</optionen>", "</Optionen>"),
+                                 "optionen"},
+                      Fehlerfall{"Element im Namen", ersetzt(sechs_gezaehlt(), "n2", "<b>fett</b>"),
+                                 "keinen einzelnen Textknoten"},
+                      Fehlerfall{"Text und Element im Wert",
+                                 ersetzt(sechs_gezaehlt(), "w4", "a<br/>b"),
+                                 "keinen einzelnen Textknoten"},
+                      Fehlerfall{"nicht wohlgeformt", ersetzt(sechs_gezaehlt(), "</optionen>", ""),
+                                 "kein wohlgeformtes XML"},
+                      Fehlerfall{"leere Datei", "", "Fest_optionen.xml"},
+                      Fehlerfall{"Binaerdaten", std::string("\x00\xFF\xFE\x01<optionen>", 15),
+                                 "Fest_optionen.xml"},
+                      Fehlerfall{"ungueltiges UTF-8", ersetzt(sechs_gezaehlt(), "n1", "\xC3\x28"),
+                                 "Fest_optionen.xml"}),
     fallname<Fehlerfall>);
 
 // Entities of a document type are never expanded: the file reads fast

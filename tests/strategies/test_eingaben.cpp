@@ -60,8 +60,8 @@ TEST(Eingaben, EinstiegePruefenMatrixUndStartperson) {
                       f.meldung_enthaelt);
     erwarte_abweisung([&] { Mitte::platzieren(f.matrix, f.start, f.daten); }, f.name,
                       f.meldung_enthaelt);
-    erwarte_abweisung([&] { Mitte::platzieren_duo(f.matrix, f.start, f.zweite, f.daten); },
-                      f.name, f.meldung_enthaelt);
+    erwarte_abweisung([&] { Mitte::platzieren_duo(f.matrix, f.start, f.zweite, f.daten); }, f.name,
+                      f.meldung_enthaelt);
     erwarte_abweisung([&] { Schutel::schuteln(f.matrix, 2, f.start, f.daten, 1, 0, {}); }, f.name,
                       f.meldung_enthaelt);
   }
@@ -112,9 +112,9 @@ TEST(Eingaben, SchutelnPrueftPersonenUndStartordnung) {
 TEST(Eingaben, EinzelneOperationenBleibenInIhrenListen) {
   // No whole-matrix check here, but nothing outside the lists is touched.
   const Startmatrix luecken = {{1}, {}, {0, 1}};
-  for (const auto& o : {Mitte::platzieren_frei(luecken, 0, drei),
-                        Mitte::platzieren_gegenseitig(luecken, 0, drei),
-                        Sitz::setzen_gegenseitig(0, luecken, Sitz::frei_liste(luecken), drei)}) {
+  for (const auto& o :
+       {Mitte::platzieren_frei(luecken, 0, drei), Mitte::platzieren_gegenseitig(luecken, 0, drei),
+        Sitz::setzen_gegenseitig(0, luecken, Sitz::frei_liste(luecken), drei)}) {
     EXPECT_LE(o.size(), 4u);
   }
   EXPECT_THROW(Sitz::setzen_gegenseitig(0, gute_matrix, {-1}, drei), Eingabe_fehler);

@@ -13,7 +13,8 @@ using test::daten_aus_punkte;
 using test::matrix_aus_punkte;
 
 const std::vector<std::int32_t> sieben_punkte = {10, 20, 30, 40, 50, 60, 70};
-const Startmatrix fuenf_matrix = {{3, 2, 4, 1}, {4, 2, 3, 0}, {4, 3, 1, 0}, {0, 2, 4, 1}, {1, 2, 3, 0}};
+const Startmatrix fuenf_matrix = {
+    {3, 2, 4, 1}, {4, 2, 3, 0}, {4, 3, 1, 0}, {0, 2, 4, 1}, {1, 2, 3, 0}};
 const std::vector<std::int32_t> fuenf_punkte = {36, 15, 23, 30, 19};
 const Startmatrix vier_matrix = {{2, 1, 3}, {0, 2, 3}, {0, 1, 3}, {1, 0, 2}};
 const std::vector<std::int32_t> vier_punkte = {9, 22, 8, 38};
@@ -31,11 +32,26 @@ TEST(Mitte, PlatzierenNachTabelle) {
   const std::vector<Fall> faelle = {
       {"eine Person", matrix_aus_punkte({4}), {4}, 0, -1, {0, 0}, {0, 0}},
       {"zwei Personen", matrix_aus_punkte({4, 9}), {4, 9}, 1, -1, {1, 0, 5}, {1, 0, 5}},
-      {"drei Personen", matrix_aus_punkte({10, 11, 13}), {10, 11, 13}, 0, -1,
-       {2, 0, 1, 4}, {2, 0, 1, 4}},
-      {"sieben Personen", matrix_aus_punkte(sieben_punkte), sieben_punkte, 0, -1,
-       {6, 4, 2, 0, 1, 3, 5, 110}, {6, 4, 2, 0, 1, 3, 5, 110}},
-      {"fuenf Personen", fuenf_matrix, fuenf_punkte, 0, -1, {1, 2, 0, 3, 4, 38},
+      {"drei Personen",
+       matrix_aus_punkte({10, 11, 13}),
+       {10, 11, 13},
+       0,
+       -1,
+       {2, 0, 1, 4},
+       {2, 0, 1, 4}},
+      {"sieben Personen",
+       matrix_aus_punkte(sieben_punkte),
+       sieben_punkte,
+       0,
+       -1,
+       {6, 4, 2, 0, 1, 3, 5, 110},
+       {6, 4, 2, 0, 1, 3, 5, 110}},
+      {"fuenf Personen",
+       fuenf_matrix,
+       fuenf_punkte,
+       0,
+       -1,
+       {1, 2, 0, 3, 4, 38},
        {1, 4, 0, 3, 2, 34}},
       {"vier Personen", vier_matrix, vier_punkte, 3, -1, {0, 3, 1, 2, 59}, {2, 3, 0, 1, 72}},
   };
@@ -50,13 +66,33 @@ TEST(Mitte, PlatzierenNachTabelle) {
 TEST(Mitte, PlatzierenDuoNachTabelle) {
   const std::vector<Fall> faelle = {
       {"zwei Personen", matrix_aus_punkte({4, 9}), {4, 9}, 0, 1, {1, 0, 5}, {1, 0, 5}},
-      {"drei Personen", matrix_aus_punkte({10, 11, 13}), {10, 11, 13}, 0, 2,
-       {2, 0, 1, 4}, {2, 0, 1, 4}},
-      {"sieben Personen", matrix_aus_punkte(sieben_punkte), sieben_punkte, 0, 1,
-       {5, 3, 1, 0, 2, 4, 6, 110}, {5, 3, 1, 0, 2, 4, 6, 110}},
-      {"fuenf Personen, Paar 0 und 3", fuenf_matrix, fuenf_punkte, 0, 3, {4, 3, 0, 2, 1, 38},
+      {"drei Personen",
+       matrix_aus_punkte({10, 11, 13}),
+       {10, 11, 13},
+       0,
+       2,
+       {2, 0, 1, 4},
+       {2, 0, 1, 4}},
+      {"sieben Personen",
+       matrix_aus_punkte(sieben_punkte),
+       sieben_punkte,
+       0,
+       1,
+       {5, 3, 1, 0, 2, 4, 6, 110},
+       {5, 3, 1, 0, 2, 4, 6, 110}},
+      {"fuenf Personen, Paar 0 und 3",
+       fuenf_matrix,
+       fuenf_punkte,
+       0,
+       3,
+       {4, 3, 0, 2, 1, 38},
        {2, 3, 0, 4, 1, 34}},
-      {"fuenf Personen, Paar 0 und 2", fuenf_matrix, fuenf_punkte, 0, 2, {4, 2, 0, 3, 1, 38},
+      {"fuenf Personen, Paar 0 und 2",
+       fuenf_matrix,
+       fuenf_punkte,
+       0,
+       2,
+       {4, 2, 0, 3, 1, 38},
        {4, 2, 0, 3, 1, 38}},
   };
   for (const auto& f : faelle) {
@@ -92,8 +128,8 @@ TEST(Mitte, OrdnungenSindVollstaendigUndDieStartSitzeStimmen) {
     const auto daten = daten_aus_punkte(punkte);
     const auto matrix = matrix_aus_punkte(punkte);
     const auto start = static_cast<std::int32_t>(zufall() % n);
-    const auto zweite = static_cast<std::int32_t>((static_cast<std::size_t>(start) + 1 +
-                                                   zufall() % (n - 1)) % n);
+    const auto zweite =
+        static_cast<std::int32_t>((static_cast<std::size_t>(start) + 1 + zufall() % (n - 1)) % n);
     for (const auto& o : Mitte::platzieren(matrix, start, daten)) {
       ASSERT_TRUE(test::ist_permutation(o, n));
       EXPECT_EQ(o.back(), Samel::punkte_differenz(test::ohne_punkte(o), daten));

@@ -67,15 +67,11 @@ TEST(Samel, IstGegenseitigSiehtNurBisZurGrenze) {
     bool erwartet;
   };
   const std::vector<Fall> faelle = {
-      {2, 1, 0, true},    // grenze 0: first entry only
-      {3, 1, 0, false},
-      {3, 1, 1, true},
-      {0, 1, 1, false},
-      {0, 1, 2, true},    // grenze L-1: whole row
-      {0, 1, 3, true},    // grenze L: still only the row
-      {0, 1, 1000, true},
-      {2, 1, -1, false},
-      {0, 9, 2, false},   // no such row
+      {2, 1, 0, true},  // grenze 0: first entry only
+      {3, 1, 0, false},   {3, 1, 1, true},   {0, 1, 1, false},
+      {0, 1, 2, true},                                          // grenze L-1: whole row
+      {0, 1, 3, true},                                          // grenze L: still only the row
+      {0, 1, 1000, true}, {2, 1, -1, false}, {0, 9, 2, false},  // no such row
       {0, -1, 2, false},
   };
   for (const auto& f : faelle) {

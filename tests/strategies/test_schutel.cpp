@@ -49,8 +49,8 @@ class SchutelTest : public ::testing::Test {
   }
 };
 
-void pruefe_ergebnis(const std::vector<Sitzordnung>& ergebnis, std::size_t anzahl,
-                     std::size_t n, const Personendaten& daten) {
+void pruefe_ergebnis(const std::vector<Sitzordnung>& ergebnis, std::size_t anzahl, std::size_t n,
+                     const Personendaten& daten) {
   ASSERT_EQ(ergebnis.size(), anzahl);
   for (std::size_t i = 0; i < ergebnis.size(); ++i) {
     ASSERT_TRUE(test::ist_permutation(ergebnis[i], n));
@@ -135,10 +135,9 @@ TEST_F(SchutelTest, PersonenTauschen) {
   };
   const auto zwei = daten_aus_punkte({3, 5});
   const std::vector<Fall> faelle = {
-      {{0, 1}, 1, {1, 0, 2}},  // two persons: an odd count reverses
-      {{0, 1}, 3, {1, 0, 2}},
-      {{0, 1}, 4, {0, 1, 2}},  // an even one restores
-      {{1, 0}, 0, {1, 0, 2}},  // no exchange: same seats, scored again
+      {{0, 1}, 1, {1, 0, 2}},                           // two persons: an odd count reverses
+      {{0, 1}, 3, {1, 0, 2}},  {{0, 1}, 4, {0, 1, 2}},  // an even one restores
+      {{1, 0}, 0, {1, 0, 2}},                           // no exchange: same seats, scored again
       {{1, 0}, -3, {1, 0, 2}},
   };
   for (const auto& f : faelle) {

@@ -3,21 +3,21 @@
 // Usage: fotos ZIELORDNER  (run under Xvfb: tools/bildschirmfotos.sh)
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QMenu>
 #include <QPixmap>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "About_frm.h"
 #include "Ansi.h"
 #include "Anwendung.h"
 #include "Resultat_seite.h"
-#include "Sitz_klasse.h"
-#include "Webbrowser.h"
 #include "Ribbon.h"
+#include "Sitz_klasse.h"
 #include "Splashtisch_frm.h"
 #include "Stuhl_main.h"
+#include "Webbrowser.h"
 
 using namespace merovalquint;
 

@@ -54,7 +54,8 @@ xcb_window_t X_testprogramm::fenster(const Fensterwunsch& wunsch) {
                     XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
   if (wunsch.net_wm_name) {
     eigenschaft(fenster, atom("_NET_WM_NAME"), atom("UTF8_STRING"), 8,
-                wunsch.net_wm_name->constData(), static_cast<std::size_t>(wunsch.net_wm_name->size()));
+                wunsch.net_wm_name->constData(),
+                static_cast<std::size_t>(wunsch.net_wm_name->size()));
   }
   if (wunsch.wm_name) {
     eigenschaft(fenster, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, wunsch.wm_name->constData(),
@@ -77,8 +78,8 @@ xcb_window_t X_testprogramm::fenster(const Fensterwunsch& wunsch) {
 
 bool X_testprogramm::lebt(xcb_window_t fenster) {
   xcb_generic_error_t* fehler = nullptr;
-  xcb_get_window_attributes_reply_t* antwort = xcb_get_window_attributes_reply(
-      xcb_, xcb_get_window_attributes(xcb_, fenster), &fehler);
+  xcb_get_window_attributes_reply_t* antwort =
+      xcb_get_window_attributes_reply(xcb_, xcb_get_window_attributes(xcb_, fenster), &fehler);
   const bool da = antwort != nullptr;
   std::free(antwort);
   std::free(fehler);

@@ -19,7 +19,7 @@ struct Fensterwunsch {
   std::optional<QByteArray> wm_name;      // as STRING, i.e. Latin-1
   bool loeschbar = true;                  // takes WM_DELETE_WINDOW
   bool abbilden = true;
-  bool wm_state = false;  // marked as a client window, as a window manager does
+  bool wm_state = false;                  // marked as a client window, as a window manager does
   xcb_window_t eltern = XCB_WINDOW_NONE;  // none: the root
 };
 

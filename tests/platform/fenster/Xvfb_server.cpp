@@ -34,9 +34,8 @@ bool Xvfb_server::auf_anzeige_starten(int nummer) {
 #endif
   prozess_.start(QStringLiteral("Xvfb"),
                  {QString::fromLatin1(anzeige), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                  QStringLiteral("-noreset"),
-                  QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                  QStringLiteral("0"), QStringLiteral("640x480x24")});
+                  QStringLiteral("-noreset"), QStringLiteral("-displayfd"), QStringLiteral("1"),
+                  QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("640x480x24")});
   const QDeadlineTimer frist(10000);
   while (!prozess_.canReadLine() && prozess_.state() != QProcess::NotRunning &&
          !frist.hasExpired()) {

@@ -55,16 +55,21 @@ class Test_fenster_x11 : public QObject {
     const std::optional<QByteArray> keiner;
     QTest::newRow("_NET_WM_NAME") << std::optional<QByteArray>("PersonenVerwaltung") << keiner
                                   << personen << true;
-    QTest::newRow("klein geschrieben") << std::optional<QByteArray>("PersonenVerwaltung")
-                                       << keiner << QStringLiteral("personenverwaltung") << false;
-    QTest::newRow("Leerzeichen am Ende") << std::optional<QByteArray>("PersonenVerwaltung")
-                                         << keiner << QStringLiteral("PersonenVerwaltung ")
-                                         << false;
+    QTest::newRow("klein geschrieben") << std::optional<QByteArray>("PersonenVerwaltung") << keiner
+                                       << QStringLiteral("personenverwaltung") << false;
+    QTest::newRow("Leerzeichen am Ende")
+        << std::optional<QByteArray>("PersonenVerwaltung") << keiner
+        << QStringLiteral("PersonenVerwaltung ") << false;
     QTest::newRow("nur WM_NAME") << keiner << std::optional<QByteArray>("Merovalquint Hilfe")
                                  << QStringLiteral("Merovalquint Hilfe") << true;
-    QTest::newRow("Umlaut in UTF-8") << std::optional<QByteArray>("Gr\xc3\xb6\xc3\x9f" "e") << keiner
-                                     << QStringLiteral("Größe") << true;
-    QTest::newRow("Umlaut in Latin-1") << keiner << std::optional<QByteArray>("Gr\xf6\xdf" "e")
+    QTest::newRow("Umlaut in UTF-8") << std::optional<QByteArray>(
+                                            "Gr\xc3\xb6\xc3\x9f"
+                                            "e")
+                                     << keiner << QStringLiteral("Größe") << true;
+    QTest::newRow("Umlaut in Latin-1") << keiner
+                                       << std::optional<QByteArray>(
+                                              "Gr\xf6\xdf"
+                                              "e")
                                        << QStringLiteral("Größe") << true;
     // A window manager shows _NET_WM_NAME when there is one.
     QTest::newRow("WM_NAME neben _NET_WM_NAME")

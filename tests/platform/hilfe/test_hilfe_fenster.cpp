@@ -66,7 +66,8 @@ class Oeffner {
     return hilfe_oeffnen(argumente, arbeit_.path(), QFileInfo(hilfedatei).path(), programm);
   }
   std::unique_ptr<Hilfe_fenster> oeffnen(int kontext) {
-    return oeffnen({QStringLiteral("-mapid"), QString::number(kontext), QStringLiteral("Merovalquint_Hilfe.chm")});
+    return oeffnen({QStringLiteral("-mapid"), QString::number(kontext),
+                    QStringLiteral("Merovalquint_Hilfe.chm")});
   }
   QString anlegen(const QString& name, const QByteArray& inhalt) {
     QFile datei(arbeit_.filePath(name));
@@ -120,15 +121,24 @@ class Test_hilfe_fenster : public QObject {
     QTest::addColumn<int>("kontext");
     QTest::addColumn<QString>("seite");
     QTest::addColumn<QString>("titel");
-    QTest::newRow("100 Hilfe") << 100 << "/uebersicht.htm" << "Willkommen bei Merovalquint";
-    QTest::newRow("101 Optionen") << 101 << "/optionen.htm" << "Das Fenster „Optionen“";
-    QTest::newRow("102 Platzieren") << 102 << "/platzieren.htm" << "Platzieren...";
-    QTest::newRow("104 Schütteln") << 104 << "/schuetteln.htm" << "Schütteln...";
-    QTest::newRow("105 Setzen") << 105 << "/setzen.htm" << "Setzen...";
-    QTest::newRow("106 Datenbank") << 106 << "/optionen_datenbank.htm" << "Optionen: Seite „Datenbank“";
-    QTest::newRow("109 Über") << 109 << "/info.htm" << "Über Merovalquint";
-    QTest::newRow("110 Hauptfenster") << 110 << "/hauptfenster.htm" << "Das Hauptfenster";
-    QTest::newRow("111 Startmatix") << 111 << "/startmatrix.htm" << "Startmatix: die Startmatrix erstellen";
+    QTest::newRow("100 Hilfe") << 100 << "/uebersicht.htm"
+                               << "Willkommen bei Merovalquint";
+    QTest::newRow("101 Optionen") << 101 << "/optionen.htm"
+                                  << "Das Fenster „Optionen“";
+    QTest::newRow("102 Platzieren") << 102 << "/platzieren.htm"
+                                    << "Platzieren...";
+    QTest::newRow("104 Schütteln") << 104 << "/schuetteln.htm"
+                                   << "Schütteln...";
+    QTest::newRow("105 Setzen") << 105 << "/setzen.htm"
+                                << "Setzen...";
+    QTest::newRow("106 Datenbank") << 106 << "/optionen_datenbank.htm"
+                                   << "Optionen: Seite „Datenbank“";
+    QTest::newRow("109 Über") << 109 << "/info.htm"
+                              << "Über Merovalquint";
+    QTest::newRow("110 Hauptfenster") << 110 << "/hauptfenster.htm"
+                                      << "Das Hauptfenster";
+    QTest::newRow("111 Startmatix") << 111 << "/startmatrix.htm"
+                                    << "Startmatix: die Startmatrix erstellen";
   }
 
   void jedeNummerOeffnetIhrThema() {
@@ -171,9 +181,10 @@ class Test_hilfe_fenster : public QObject {
     delete waechter;
     QVERIFY(fenster);
     QCOMPARE(box->titel, QStringLiteral("Warnung"));
-    QCOMPARE(box->text, QStringLiteral("Zur Hilfenummer %1 gibt es in der Hilfedatei kein Thema. Die "
-                                       "Startseite wird gezeigt.")
-                            .arg(kontext));
+    QCOMPARE(box->text,
+             QStringLiteral("Zur Hilfenummer %1 gibt es in der Hilfedatei kein Thema. Die "
+                            "Startseite wird gezeigt.")
+                 .arg(kontext));
     QCOMPARE(fenster->aktuelle_seite(), QStringLiteral("/uebersicht.htm"));
   }
 
@@ -203,8 +214,9 @@ class Test_hilfe_fenster : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
     QTextBrowser* browser = fenster->browser();
     const auto funde = verweise(browser);
-    const auto bewertung = std::find_if(funde.begin(), funde.end(),
-                                        [](const Fund& f) { return f.href == QLatin1String("bewertung.htm"); });
+    const auto bewertung = std::find_if(funde.begin(), funde.end(), [](const Fund& f) {
+      return f.href == QLatin1String("bewertung.htm");
+    });
     QVERIFY(bewertung != funde.end());
     QTextCursor stelle(browser->document());
     stelle.setPosition(bewertung->position + 1);
@@ -233,7 +245,8 @@ class Test_hilfe_fenster : public QObject {
     QTreeWidget* baum = fenster->inhaltsverzeichnis();
     const auto klicken = [baum](QTreeWidgetItem* eintrag) {
       baum->scrollToItem(eintrag);
-      QTest::mouseClick(baum->viewport(), Qt::LeftButton, {}, baum->visualItemRect(eintrag).center());
+      QTest::mouseClick(baum->viewport(), Qt::LeftButton, {},
+                        baum->visualItemRect(eintrag).center());
     };
     QTreeWidgetItem* zeichnen = eintrag_namens(baum, QStringLiteral("Zeichnen"));
     QVERIFY(zeichnen);
@@ -268,8 +281,12 @@ class Test_hilfe_fenster : public QObject {
 
   void seitenLadenNurAusDerHilfedatei() {
     Chm_archiv archiv;
-    archiv.hinzufuegen(QStringLiteral("/a.htm"), "<p>Gr\xf6\xdf" "e</p><img src=\"file:///etc/passwd\">");
-    archiv.hinzufuegen(QStringLiteral("/b.htm"), "<meta charset=\"utf-8\"><p>Gr\xc3\xb6\xc3\x9f" "e</p>");
+    archiv.hinzufuegen(QStringLiteral("/a.htm"),
+                       "<p>Gr\xf6\xdf"
+                       "e</p><img src=\"file:///etc/passwd\">");
+    archiv.hinzufuegen(QStringLiteral("/b.htm"),
+                       "<meta charset=\"utf-8\"><p>Gr\xc3\xb6\xc3\x9f"
+                       "e</p>");
     Hilfe_fenster fenster(Hilfe_datei::aus_archiv(archiv, QStringLiteral("test")));
     QVERIFY(fenster.seite_zeigen(QStringLiteral("/a.htm")));
     QCOMPARE(fenster.browser()->toPlainText().left(5), QStringLiteral("Größe"));
@@ -277,10 +294,14 @@ class Test_hilfe_fenster : public QObject {
     QCOMPARE(fenster.browser()->toPlainText().left(5), QStringLiteral("Größe"));
     QVERIFY(!fenster.inhaltsverzeichnis()->isVisibleTo(&fenster));  // no contents file
     QTextBrowser* browser = fenster.browser();
-    QVERIFY(browser->loadResource(QTextDocument::HtmlResource, QUrl(QStringLiteral("hilfe:/a.htm"))).isValid());
-    for (const char* fremd : {"file:///etc/passwd", "../../etc/passwd", "http://example.org/x.png", "/etc/passwd"}) {
-      QVERIFY2(!browser->loadResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(fremd))).isValid(),
-               fremd);
+    QVERIFY(browser->loadResource(QTextDocument::HtmlResource, QUrl(QStringLiteral("hilfe:/a.htm")))
+                .isValid());
+    for (const char* fremd :
+         {"file:///etc/passwd", "../../etc/passwd", "http://example.org/x.png", "/etc/passwd"}) {
+      QVERIFY2(
+          !browser->loadResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(fremd)))
+               .isValid(),
+          fremd);
     }
   }
 
@@ -300,7 +321,8 @@ class Test_hilfe_fenster : public QObject {
     QTest::addColumn<QByteArray>("inhalt");
     QTest::addColumn<QString>("meldung");
     const QString beschaedigt = QStringLiteral(
-        "Die Hilfedatei „%1“ ist beschädigt oder keine Hilfedatei und kann nicht angezeigt werden.");
+        "Die Hilfedatei „%1“ ist beschädigt oder keine Hilfedatei und kann nicht angezeigt "
+        "werden.");
     QTest::newRow("leer") << QByteArray() << beschaedigt;
     QTest::newRow("Text") << QByteArray("Keine Hilfe, nur Text.\n") << beschaedigt;
     QTest::newRow("halb") << echt.left(echt.size() / 2) << beschaedigt;
@@ -327,10 +349,13 @@ class Test_hilfe_fenster : public QObject {
       QStringList argumente;
       QString meldung;
     } faelle[] = {
-        {{"-mapid", "110", "fehlt.chm"}, QStringLiteral("Die Hilfedatei „fehlt.chm“ wurde nicht gefunden.")},
+        {{"-mapid", "110", "fehlt.chm"},
+         QStringLiteral("Die Hilfedatei „fehlt.chm“ wurde nicht gefunden.")},
         {{"-mapid", "110"},
-         QStringLiteral("Die Hilfe wurde falsch aufgerufen. Erwartet wird: -mapid Hilfenummer Hilfedatei")},
-        {{"-mapid", "x", "Merovalquint_Hilfe.chm"}, QStringLiteral("„x“ ist keine gültige Hilfenummer.")},
+         QStringLiteral(
+             "Die Hilfe wurde falsch aufgerufen. Erwartet wird: -mapid Hilfenummer Hilfedatei")},
+        {{"-mapid", "x", "Merovalquint_Hilfe.chm"},
+         QStringLiteral("„x“ ist keine gültige Hilfenummer.")},
     };
     for (const auto& fall : faelle) {
       auto box = std::make_shared<Gelesene_box>();
@@ -357,9 +382,11 @@ class Test_hilfe_fenster : public QObject {
       QByteArray kaputt = echt;
       const int stellen = 1 + static_cast<int>(zufall() % 12);
       for (int i = 0; i < stellen; ++i) {
-        kaputt[static_cast<qsizetype>(zufall() % static_cast<unsigned>(kaputt.size()))] = static_cast<char>(zufall());
+        kaputt[static_cast<qsizetype>(zufall() % static_cast<unsigned>(kaputt.size()))] =
+            static_cast<char>(zufall());
       }
-      if (zufall() % 4 == 0) kaputt.truncate(static_cast<qsizetype>(zufall() % static_cast<unsigned>(kaputt.size())));
+      if (zufall() % 4 == 0)
+        kaputt.truncate(static_cast<qsizetype>(zufall() % static_cast<unsigned>(kaputt.size())));
       const QString pfad = oeffner.anlegen(QStringLiteral("kaputt.chm"), kaputt);
       try {
         Hilfe_fenster fenster(Hilfe_datei::laden(pfad, programm));
@@ -380,12 +407,14 @@ class Test_hilfe_fenster : public QObject {
     QTest::addColumn<QByteArray>("skript");
     QTest::addColumn<QString>("meldung");
     const QString beschaedigt = QStringLiteral(
-        "Die Hilfedatei „%1“ ist beschädigt oder keine Hilfedatei und kann nicht angezeigt werden.");
+        "Die Hilfedatei „%1“ ist beschädigt oder keine Hilfedatei und kann nicht angezeigt "
+        "werden.");
     QTest::newRow("Absturz") << QByteArray("#!/bin/sh\nkill -SEGV $$\n") << beschaedigt;
     QTest::newRow("hängt") << QByteArray("#!/bin/sh\nexec sleep 30\n") << beschaedigt;
     QTest::newRow("Flut") << QByteArray("#!/bin/sh\nexec yes MEROVALQUINT-CHM\n") << beschaedigt;
     QTest::newRow("meldet Fehler") << QByteArray("#!/bin/sh\nexit 3\n") << beschaedigt;
-    QTest::newRow("halbes Paket") << QByteArray("#!/bin/sh\nprintf 'MEROVALQUINT-CHM 1\\n\\002'\n") << beschaedigt;
+    QTest::newRow("halbes Paket") << QByteArray("#!/bin/sh\nprintf 'MEROVALQUINT-CHM 1\\n\\002'\n")
+                                  << beschaedigt;
   }
 
   void entpackerDerAbstuerztHaengtOderUeberlaeuft() {
@@ -396,7 +425,8 @@ class Test_hilfe_fenster : public QObject {
     QElapsedTimer uhr;
     uhr.start();
     try {
-      const QByteArray paket = chm_auspacken_lassen(hilfedatei, entpacker, std::chrono::milliseconds(1500));
+      const QByteArray paket =
+          chm_auspacken_lassen(hilfedatei, entpacker, std::chrono::milliseconds(1500));
       QVERIFY(!paket::lesen(paket));  // a half packet is read, but is no packet
     } catch (const Hilfe_fehler& fehler) {
       QCOMPARE(fehler.meldung(), meldung.arg(hilfedatei));
@@ -409,9 +439,10 @@ class Test_hilfe_fenster : public QObject {
       chm_auspacken_lassen(hilfedatei, QStringLiteral("/nirgends/merovalquint_hilfe"));
       QFAIL("kein Fehler");
     } catch (const Hilfe_fehler& fehler) {
-      QCOMPARE(fehler.meldung(), QStringLiteral("Die Hilfedatei „%1“ kann nicht gelesen werden: Das Programm "
-                                                "„/nirgends/merovalquint_hilfe“ lässt sich nicht starten.")
-                                     .arg(hilfedatei));
+      QCOMPARE(fehler.meldung(),
+               QStringLiteral("Die Hilfedatei „%1“ kann nicht gelesen werden: Das Programm "
+                              "„/nirgends/merovalquint_hilfe“ lässt sich nicht starten.")
+                   .arg(hilfedatei));
     }
   }
 };

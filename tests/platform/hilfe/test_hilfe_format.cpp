@@ -22,7 +22,9 @@ using namespace merovalquint::plattform;
 
 namespace {
 
-QByteArray bytes(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
+QByteArray bytes(const std::string& s) {
+  return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 std::string zahl32(std::uint32_t wert) {
   std::string s;
@@ -50,7 +52,8 @@ QByteArray paket_aus(std::initializer_list<std::pair<std::string, std::string>> 
 
 TEST(Hilfe_paket, BringtJedeDateiMitIhremInhalt) {
   const std::string binaer("\0\xff\x01zwei\0", 7);
-  const auto archiv = paket::lesen(paket_aus({{"/a.htm", "<p>A</p>"}, {"/leer", ""}, {"/bild.png", binaer}}));
+  const auto archiv =
+      paket::lesen(paket_aus({{"/a.htm", "<p>A</p>"}, {"/leer", ""}, {"/bild.png", binaer}}));
   ASSERT_TRUE(archiv);
   EXPECT_EQ(archiv->anzahl(), 3);
   EXPECT_EQ(*archiv->inhalt(QStringLiteral("/a.htm")), QByteArray("<p>A</p>"));
@@ -74,17 +77,20 @@ TEST(Hilfe_paket, VerbogeneKoepfeUndLaengen) {
       {"falsche Kennung", "MEROVALQUINT-CHM 2\n" + paket::schluss()},
       {"Anhang nach dem Ende", kopf + paket::schluss() + "x"},
       {"Pfad der Länge 0", kopf + zahl32(0) + zahl32(0) + paket::schluss()},
-      {"Pfad zu lang", kopf + zahl32(paket::laengster_pfad + 1) + std::string(paket::laengster_pfad + 1, 'a') +
-                           zahl32(0) + paket::schluss()},
+      {"Pfad zu lang", kopf + zahl32(paket::laengster_pfad + 1) +
+                           std::string(paket::laengster_pfad + 1, 'a') + zahl32(0) +
+                           paket::schluss()},
       {"Inhalt größer als erlaubt", kopf + zahl32(2) + "/a" + zahl32(paket::groesste_datei + 1)},
-      {"Inhaltslänge über das Ende", kopf + zahl32(2) + "/a" + zahl32(1000) + "kurz" + paket::schluss()},
+      {"Inhaltslänge über das Ende",
+       kopf + zahl32(2) + "/a" + zahl32(1000) + "kurz" + paket::schluss()},
   };
   for (const auto& f : faelle) EXPECT_FALSE(paket::lesen(bytes(f.paket))) << f.fall;
 }
 
 TEST(Hilfe_paket, NimmtNichtMehrDateienAlsErlaubt) {
   std::string genug(paket::kennung);
-  for (std::uint32_t i = 0; i < paket::meiste_dateien; ++i) genug += paket::eintrag("/" + std::to_string(i), "");
+  for (std::uint32_t i = 0; i < paket::meiste_dateien; ++i)
+    genug += paket::eintrag("/" + std::to_string(i), "");
   EXPECT_TRUE(paket::lesen(bytes(genug + paket::schluss())));
   EXPECT_FALSE(paket::lesen(bytes(genug + paket::eintrag("/zuviel", "") + paket::schluss())));
 }
@@ -97,7 +103,8 @@ TEST(Hilfe_archiv, FindetOhneRuecksichtAufGrossschreibungUndTrenner) {
   archiv.hinzufuegen(QStringLiteral("ordner\\seite.htm"), "zweite");  // same file again
   EXPECT_EQ(archiv.anzahl(), 1);
   EXPECT_EQ(*archiv.inhalt(QStringLiteral("ORDNER/seite.htm")), QByteArray("erste"));
-  EXPECT_EQ(archiv.gespeicherter_pfad(QStringLiteral("\\ordner\\SEITE.htm")), QStringLiteral("/Ordner/Seite.HTM"));
+  EXPECT_EQ(archiv.gespeicherter_pfad(QStringLiteral("\\ordner\\SEITE.htm")),
+            QStringLiteral("/Ordner/Seite.HTM"));
   EXPECT_FALSE(archiv.enthaelt(QStringLiteral("/ordner")));
 }
 
@@ -117,13 +124,18 @@ TEST(Hilfe_system, LiestTitelStandardthemaUndInhaltsdatei) {
 TEST(Hilfe_system, NimmtWasVorEinemAbgeschnittenenEintragSteht) {
   const std::string anfang = zahl32(3) + system_eintrag(3, "Titel ohne Null");
   // A field that claims more than is left, and one cut inside its head.
-  for (const std::string& kaputt : {anfang + zahl16(2) + zahl16(500) + "start.htm", anfang + zahl16(2)}) {
+  for (const std::string& kaputt :
+       {anfang + zahl16(2) + zahl16(500) + "start.htm", anfang + zahl16(2)}) {
     const Chm_system gelesen = system_lesen(bytes(kaputt));
     EXPECT_EQ(gelesen.titel, QStringLiteral("Titel ohne Null"));
     EXPECT_TRUE(gelesen.standardthema.isEmpty());
   }
   EXPECT_TRUE(system_lesen(QByteArray()).titel.isEmpty());
-  EXPECT_EQ(system_lesen(bytes(zahl32(3) + system_eintrag(3, "Gr\xf6\xdf" "e"))).titel, QStringLiteral("Größe"));
+  EXPECT_EQ(system_lesen(bytes(zahl32(3) + system_eintrag(3,
+                                                          "Gr\xf6\xdf"
+                                                          "e")))
+                .titel,
+            QStringLiteral("Größe"));
 }
 
 TEST(Hilfe_kontexte, PaareAusNummerUndVersatz) {
@@ -145,7 +157,8 @@ TEST(Hilfe_kontexte, PaareAusNummerUndVersatz) {
 
 TEST(Hilfe_kontexte, ThemaAuchUnterDemPfadDesUebersetzers) {
   Chm_archiv archiv;
-  for (const char* pfad : {"/seite.htm", "/sub/seite.htm", "/b.htm"}) archiv.hinzufuegen(QString::fromLatin1(pfad), "x");
+  for (const char* pfad : {"/seite.htm", "/sub/seite.htm", "/b.htm"})
+    archiv.hinzufuegen(QString::fromLatin1(pfad), "x");
   const struct {
     const char* name;
     const char* seite;
@@ -158,7 +171,8 @@ TEST(Hilfe_kontexte, ThemaAuchUnterDemPfadDesUebersetzers) {
       {"", ""},
   };
   for (const auto& f : faelle) {
-    EXPECT_EQ(thema_finden(archiv, QString::fromLatin1(f.name)), QString::fromLatin1(f.seite)) << f.name;
+    EXPECT_EQ(thema_finden(archiv, QString::fromLatin1(f.name)), QString::fromLatin1(f.seite))
+        << f.name;
   }
 }
 
@@ -264,10 +278,12 @@ TEST(Hilfe_verweise, ZielInDerHilfedatei) {
 }
 
 TEST(Hilfe_verweise, NurWebUndMailGehenNachAussen) {
-  for (const char* v : {"http://example.org", "HTTPS://example.org/x", "mailto:a@b.de", "ftp://x"}) {
+  for (const char* v :
+       {"http://example.org", "HTTPS://example.org/x", "mailto:a@b.de", "ftp://x"}) {
     EXPECT_TRUE(verweis_ist_extern(QString::fromLatin1(v))) << v;
   }
-  for (const char* v : {"b.htm", "file:///etc/passwd", "ms-its:x.chm::/a.htm", "c:\\x.htm", "javascript:x"}) {
+  for (const char* v :
+       {"b.htm", "file:///etc/passwd", "ms-its:x.chm::/a.htm", "c:\\x.htm", "javascript:x"}) {
     EXPECT_FALSE(verweis_ist_extern(QString::fromLatin1(v))) << v;
   }
 }
@@ -276,7 +292,8 @@ TEST(Hilfe_verweise, NurWebUndMailGehenNachAussen) {
 
 namespace {
 
-std::string strings_und_ivb(std::string& ivb, std::initializer_list<std::pair<std::uint32_t, std::string>> karte) {
+std::string strings_und_ivb(std::string& ivb,
+                            std::initializer_list<std::pair<std::uint32_t, std::string>> karte) {
   std::string strings(1, '\0');
   ivb = zahl32(static_cast<std::uint32_t>(8 * karte.size()));
   for (const auto& [nummer, name] : karte) {
@@ -297,12 +314,13 @@ Chm_archiv seiten(std::initializer_list<const char*> pfade) {
 TEST(Hilfe_datei, KontexteUndInhaltZeigenAufSeitenDerDatei) {
   Chm_archiv archiv = seiten({"/start.htm", "/sub/b.htm"});
   std::string ivb;
-  const std::string strings =
-      strings_und_ivb(ivb, {{100, "/bau/quelle/start.htm"}, {101, "/bau/quelle/sub/b.htm"}, {102, "fehlt.htm"}});
+  const std::string strings = strings_und_ivb(
+      ivb, {{100, "/bau/quelle/start.htm"}, {101, "/bau/quelle/sub/b.htm"}, {102, "fehlt.htm"}});
   archiv.hinzufuegen(QStringLiteral("/#IVB"), bytes(ivb));
   archiv.hinzufuegen(QStringLiteral("/#STRINGS"), bytes(strings));
-  archiv.hinzufuegen(QStringLiteral("/#SYSTEM"), bytes(zahl32(3) + system_eintrag(0, std::string("sub/toc.hhc\0", 12)) +
-                                                       system_eintrag(2, std::string("start.htm\0", 10))));
+  archiv.hinzufuegen(QStringLiteral("/#SYSTEM"),
+                     bytes(zahl32(3) + system_eintrag(0, std::string("sub/toc.hhc\0", 12)) +
+                           system_eintrag(2, std::string("start.htm\0", 10))));
   archiv.hinzufuegen(QStringLiteral("/sub/toc.hhc"),
                      "<UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"B\">"
                      "<param name=\"Local\" value=\"B.HTM#teil\"></OBJECT>"
@@ -315,7 +333,8 @@ TEST(Hilfe_datei, KontexteUndInhaltZeigenAufSeitenDerDatei) {
   EXPECT_FALSE(datei.thema(0));
   EXPECT_EQ(datei.startseite(), QStringLiteral("/start.htm"));
   ASSERT_EQ(datei.inhalt().size(), 2u);
-  EXPECT_EQ(datei.inhalt()[0].seite, QStringLiteral("/sub/b.htm"));  // relative to the contents file
+  EXPECT_EQ(datei.inhalt()[0].seite,
+            QStringLiteral("/sub/b.htm"));  // relative to the contents file
   EXPECT_TRUE(datei.inhalt()[1].seite.isEmpty());
 }
 
@@ -326,12 +345,14 @@ TEST(Hilfe_datei, StartseiteAusSystemInhaltOderErsterSeite) {
   Chm_archiv mit_inhalt = seiten({"/a.htm", "/z.htm"});
   mit_inhalt.hinzufuegen(QStringLiteral("/x.hhc"), toc);
   EXPECT_EQ(Hilfe_datei::aus_archiv(mit_inhalt, "h").startseite(), QStringLiteral("/z.htm"));
-  EXPECT_EQ(Hilfe_datei::aus_archiv(seiten({"/b.HTML", "/a.css"}), "h").startseite(), QStringLiteral("/b.HTML"));
+  EXPECT_EQ(Hilfe_datei::aus_archiv(seiten({"/b.HTML", "/a.css"}), "h").startseite(),
+            QStringLiteral("/b.HTML"));
   try {
     Hilfe_datei::aus_archiv(seiten({"/a.css", "/#SYSTEM"}), QStringLiteral("/pfad/h.chm"));
     ADD_FAILURE();
   } catch (const Hilfe_fehler& fehler) {
-    EXPECT_EQ(fehler.meldung(), QStringLiteral("Die Hilfedatei „/pfad/h.chm“ enthält keine Seiten."));
+    EXPECT_EQ(fehler.meldung(),
+              QStringLiteral("Die Hilfedatei „/pfad/h.chm“ enthält keine Seiten."));
   }
 }
 
@@ -360,8 +381,10 @@ TEST(Hilfe_aufruf, FalscheAufrufeGebenEineDeutscheMeldung) {
     const char* meldung;
   } faelle[] = {
       {{}, "Die Hilfe wurde falsch aufgerufen. Erwartet wird: -mapid Hilfenummer Hilfedatei"},
-      {{"-mapid", "110"}, "Die Hilfe wurde falsch aufgerufen. Erwartet wird: -mapid Hilfenummer Hilfedatei"},
-      {{"-map", "110", "h.chm"}, "Die Hilfe wurde falsch aufgerufen. Erwartet wird: -mapid Hilfenummer Hilfedatei"},
+      {{"-mapid", "110"},
+       "Die Hilfe wurde falsch aufgerufen. Erwartet wird: -mapid Hilfenummer Hilfedatei"},
+      {{"-map", "110", "h.chm"},
+       "Die Hilfe wurde falsch aufgerufen. Erwartet wird: -mapid Hilfenummer Hilfedatei"},
       {{"-mapid", "hundert", "h.chm"}, "„hundert“ ist keine gültige Hilfenummer."},
       {{"-mapid", "2147483648", "h.chm"}, "„2147483648“ ist keine gültige Hilfenummer."},
   };
@@ -377,9 +400,7 @@ TEST(Hilfe_aufruf, FalscheAufrufeGebenEineDeutscheMeldung) {
 
 class Hilfe_dateisuche : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(arbeit_.isValid() && programm_.isValid());
-  }
+  void SetUp() override { ASSERT_TRUE(arbeit_.isValid() && programm_.isValid()); }
   static void anlegen(const QString& pfad) {
     QFile datei(pfad);
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));

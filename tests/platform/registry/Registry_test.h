@@ -13,7 +13,8 @@
 
 namespace merovalquint::plattform::test {
 
-inline const QString stuhl_schluessel = QStringLiteral("\\Software\\zorvimelt\\merovalquint\\stuhl");
+inline const QString stuhl_schluessel =
+    QStringLiteral("\\Software\\zorvimelt\\merovalquint\\stuhl");
 
 class Registry_test : public ::testing::Test {
  protected:

@@ -18,7 +18,6 @@ struct Dateifall {
 
 void PrintTo(const Dateifall& fall, std::ostream* aus) { *aus << fall.name; }
 
-
 class Registry_dateien : public Registry_test, public ::testing::WithParamInterface<Dateifall> {
  protected:
   void SetUp() override { ASSERT_TRUE(registry_.schluessel_oeffnen(stuhl_schluessel, true)); }

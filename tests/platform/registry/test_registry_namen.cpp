@@ -14,15 +14,15 @@ struct Namensfall {
 
 void PrintTo(const Namensfall& fall, std::ostream* aus) { *aus << fall.name; }
 
-
 class Registry_schluesselnamen : public Registry_test,
                                  public ::testing::WithParamInterface<Namensfall> {
  protected:
   // Nothing may appear anywhere in the temporary folder, inside the store
   // or beside it.
   void TearDown() override {
-    EXPECT_FALSE(QDirIterator(ordner_.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
-                     .hasNext());
+    EXPECT_FALSE(
+        QDirIterator(ordner_.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+            .hasNext());
   }
 };
 
@@ -40,7 +40,8 @@ TEST_P(Registry_schluesselnamen, JedeOperationLehntAb) {
 
 INSTANTIATE_TEST_SUITE_P(
     Feindlich, Registry_schluesselnamen,
-    ::testing::Values(Namensfall{"Leer", QString()}, Namensfall{"NurBackslash", QStringLiteral("\\")},
+    ::testing::Values(Namensfall{"Leer", QString()},
+                      Namensfall{"NurBackslash", QStringLiteral("\\")},
                       Namensfall{"DoppelterBackslash", QStringLiteral("\\Software\\\\stuhl")},
                       Namensfall{"BackslashAmEnde", QStringLiteral("\\Software\\")},
                       Namensfall{"ZweiPunkte", QStringLiteral("\\Software\\..\\..\\..\\raus")},
@@ -48,15 +49,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Namensfall{"Punkt", QStringLiteral("\\Software\\.")},
                       Namensfall{"Schraegstrich", QStringLiteral("\\Software/../../raus")},
                       Namensfall{"AbsoluterPfad", QStringLiteral("/tmp/raus")},
-                      Namensfall{"Nullzeichen", QStringLiteral("\\Soft") + QChar(u'\0') + QStringLiteral("ware")},
+                      Namensfall{"Nullzeichen",
+                                 QStringLiteral("\\Soft") + QChar(u'\0') + QStringLiteral("ware")},
                       Namensfall{"Wertendung", QStringLiteral("\\Software\\top.wert")}),
     fallname<Namensfall>);
 
 TEST_F(Registry_test, NullzeichenErscheintInDerMeldungAlsFragezeichen) {
-  EXPECT_EQ(meldung_von([&] {
-              registry_.schluessel_erzeugen(QStringLiteral("\\a") + QChar(u'\0') + QStringLiteral("b"));
-            }),
-            "Ungültiger Registry-Schlüssel '\\a?b'");
+  EXPECT_EQ(
+      meldung_von([&] {
+        registry_.schluessel_erzeugen(QStringLiteral("\\a") + QChar(u'\0') + QStringLiteral("b"));
+      }),
+      "Ungültiger Registry-Schlüssel '\\a?b'");
 }
 
 class Registry_wertnamen : public Registry_test, public ::testing::WithParamInterface<Namensfall> {
@@ -83,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Namensfall{"ZweiPunkte", QStringLiteral("..")},
                       Namensfall{"Schraegstrich", QStringLiteral("../../../raus")},
                       Namensfall{"Backslash", QStringLiteral("unter\\top")},
-                      Namensfall{"Nullzeichen", QStringLiteral("to") + QChar(u'\0') + QStringLiteral("p")}),
+                      Namensfall{"Nullzeichen",
+                                 QStringLiteral("to") + QChar(u'\0') + QStringLiteral("p")}),
     fallname<Namensfall>);
 
 }  // namespace

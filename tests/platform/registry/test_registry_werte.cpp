@@ -22,9 +22,12 @@ class Registry_werte : public Registry_test {
 
 TEST_F(Registry_werte, DieVierWerteKommenZurueckWieGeschrieben) {
   const std::pair<const char*, std::int32_t> werte[] = {
-      {"top", 87}, {"left", -1920}, {"height", std::numeric_limits<std::int32_t>::max()},
+      {"top", 87},
+      {"left", -1920},
+      {"height", std::numeric_limits<std::int32_t>::max()},
       {"width", std::numeric_limits<std::int32_t>::min()}};
-  for (const auto& [name, zahl] : werte) registry_.ganzzahl_schreiben(QString::fromUtf8(name), zahl);
+  for (const auto& [name, zahl] : werte)
+    registry_.ganzzahl_schreiben(QString::fromUtf8(name), zahl);
 
   Registry naechster_lauf(wurzel());
   ASSERT_TRUE(naechster_lauf.schluessel_oeffnen(stuhl_schluessel, true));
@@ -43,8 +46,9 @@ TEST_F(Registry_werte, SchreibenUeberschreibtAuchEinenWertAnderenTyps) {
 TEST_F(Registry_werte, SchreibenLaesstNurDieWertdateiZurueck) {
   registry_.ganzzahl_schreiben(QStringLiteral("top"), 1);
   registry_.ganzzahl_schreiben(QStringLiteral("top"), 2);
-  EXPECT_EQ(QDir(pfad(stuhl_datei({}))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-            QStringList{QStringLiteral("top.wert")});
+  EXPECT_EQ(
+      QDir(pfad(stuhl_datei({}))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+      QStringList{QStringLiteral("top.wert")});
 }
 
 TEST_F(Registry_werte, FehlenderWert) {
@@ -60,7 +64,6 @@ struct Fremder_wert {
 };
 
 void PrintTo(const Fremder_wert& fall, std::ostream* aus) { *aus << fall.name; }
-
 
 class Registry_fremde_werte : public Registry_werte,
                               public ::testing::WithParamInterface<Fremder_wert> {};
@@ -79,27 +82,32 @@ const auto holen = "Fehler beim Holen der Daten für 'left'";
 INSTANTIATE_TEST_SUITE_P(
     GroesseVorTyp, Registry_fremde_werte,
     ::testing::Values(
-        Fremder_wert{"LeererText", [](Registry& r) { r.text_schreiben(QStringLiteral("left"), {}); },
-                     datentyp},
-        Fremder_wert{"EinZeichen",
-                     [](Registry& r) { r.text_schreiben(QStringLiteral("left"), QStringLiteral("7")); },
-                     datentyp},
-        Fremder_wert{"ZweiZeichen",
-                     [](Registry& r) { r.text_schreiben(QStringLiteral("left"), QStringLiteral("70")); },
-                     holen},
-        Fremder_wert{"EinUmlaut",
-                     [](Registry& r) { r.text_schreiben(QStringLiteral("left"), QStringLiteral("ü")); },
-                     datentyp},
+        Fremder_wert{"LeererText",
+                     [](Registry& r) { r.text_schreiben(QStringLiteral("left"), {}); }, datentyp},
+        Fremder_wert{
+            "EinZeichen",
+            [](Registry& r) { r.text_schreiben(QStringLiteral("left"), QStringLiteral("7")); },
+            datentyp},
+        Fremder_wert{
+            "ZweiZeichen",
+            [](Registry& r) { r.text_schreiben(QStringLiteral("left"), QStringLiteral("70")); },
+            holen},
+        Fremder_wert{
+            "EinUmlaut",
+            [](Registry& r) { r.text_schreiben(QStringLiteral("left"), QStringLiteral("ü")); },
+            datentyp},
         Fremder_wert{"LeereBinaerdaten",
                      [](Registry& r) { r.binaer_schreiben(QStringLiteral("left"), {}); }, datentyp},
         Fremder_wert{"VierBytesBinaer",
                      [](Registry& r) {
-                       r.binaer_schreiben(QStringLiteral("left"), QByteArray("\x01\x02\x03\x04", 4));
+                       r.binaer_schreiben(QStringLiteral("left"),
+                                          QByteArray("\x01\x02\x03\x04", 4));
                      },
                      datentyp},
-        Fremder_wert{"FuenfBytesBinaer",
-                     [](Registry& r) { r.binaer_schreiben(QStringLiteral("left"), QByteArray(5, '\0')); },
-                     holen}),
+        Fremder_wert{
+            "FuenfBytesBinaer",
+            [](Registry& r) { r.binaer_schreiben(QStringLiteral("left"), QByteArray(5, '\0')); },
+            holen}),
     fallname<Fremder_wert>);
 
 TEST_F(Registry_werte, OrdnerAnStelleDerWertdateiVerhindertDasSetzen) {

@@ -339,7 +339,8 @@ class Test_ribbon : public QObject {
     QCOMPARE(m->keytipp(), QStringLiteral("F"));
     m->eintrag_hinzufuegen(a.setzen, QStringLiteral("S&etzen..."));
     m->trenner_hinzufuegen();
-    m->option_setzen(a.ende, QStringLiteral("Merovalquint Beenden"), QStringLiteral("Programm beenden"));
+    m->option_setzen(a.ende, QStringLiteral("Merovalquint Beenden"),
+                     QStringLiteral("Programm beenden"));
     // Entries added after the option item still stand above it.
     m->eintrag_hinzufuegen(a.schuetteln, QStringLiteral("S&chütteln..."));
 

@@ -90,8 +90,7 @@ TEST(SicherSpeichern, VerweigertUndLaesstDasAlteStehen) {
       const auto vorher = dateien_in(ordner);
       const std::string erwartet =
           einsetzen(art == Speichermeldung::je_grund ? fall.je_grund : fall.gesammelt, datei);
-      EXPECT_EQ(meldung_von<Xml_fehler>([&] { sicher_speichern(datei, "<neu/>", art); }),
-                erwartet)
+      EXPECT_EQ(meldung_von<Xml_fehler>([&] { sicher_speichern(datei, "<neu/>", art); }), erwartet)
           << fall.fall;
       EXPECT_EQ(dateien_in(ordner), vorher) << fall.fall;
       if (fs::is_regular_file(datei)) {
