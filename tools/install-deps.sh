@@ -5,7 +5,7 @@
 set -euo pipefail
 
 pakete=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config git clang-format
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-translations-l10n
   libqt6svg6
   libpugixml-dev
