@@ -11,7 +11,10 @@
 // window hidden, where the bars keep their positions but paint nothing.
 // The difference is what showing the progress costs; "bilder" counts the
 // pictures the two bars painted, and Bild_eines_Balkens gives the price of
-// one.
+// one. Each runs twice: "Sortieren" is the construction as it is,
+// "Durchgaenge" the former n - 1 bubble-sort passes per row that it must
+// match (tests/persons/Matrix_durchgaenge.h).
+
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -33,6 +36,7 @@
 #include "Fortschrittsbalken.h"
 #include "Matrix_datei.h"
 #include "Matrix_dlg.h"
+#include "Matrix_durchgaenge.h"
 #include "Matrix_klasse.h"
 
 // ---- memory in use -------------------------------------------------------------
@@ -230,16 +234,32 @@ class Bilderzaehler : public QObject {
   }
 };
 
+// The construction measured: the one in the program, or the reference.
+enum Weg : std::int64_t { sortieren = 0, durchgaenge = 1 };
+
+Startmatrix erstellen(Weg weg, const std::vector<std::int32_t>& werte) {
+  return weg == sortieren ? Matrix::erstellen(werte) : merovalquint::durchgaenge::erstellen(werte);
+}
+
+std::vector<std::int32_t> nachbarn(Weg weg, std::int32_t i,
+                                   const std::vector<std::int32_t>& werte) {
+  const std::int32_t punkte_i = werte[static_cast<std::size_t>(i)];
+  return weg == sortieren ? Matrix::nachbarn(i, punkte_i, werte)
+                          : merovalquint::durchgaenge::nachbarn(i, punkte_i, werte);
+}
+
 void BM_Aufbau_mit_Fenster(benchmark::State& state) {
   const auto werte = punkte(state.range(0));
+  const auto weg = static_cast<Weg>(state.range(1));
   Bilderzaehler bilder;
-  for (auto _ : state) benchmark::DoNotOptimize(Matrix::erstellen(werte));
+  for (auto _ : state) benchmark::DoNotOptimize(erstellen(weg, werte));
   state.counters["bilder"] = benchmark::Counter(bilder.anzahl, benchmark::Counter::kAvgIterations);
 }
 
 // The rows as erstellen builds them, with the window never shown.
 void BM_Aufbau_ohne_Anzeige(benchmark::State& state) {
   const auto werte = punkte(state.range(0));
+  const auto weg = static_cast<Weg>(state.range(1));
   const auto n = static_cast<std::int32_t>(werte.size());
   Tdlg_matrix fenster;
   fenster.pgb_matrix->maximum_setzen(n - 2);
@@ -247,8 +267,7 @@ void BM_Aufbau_ohne_Anzeige(benchmark::State& state) {
   dlg_matrix = &fenster;
   for (auto _ : state) {
     Startmatrix matrix;
-    for (std::int32_t i = 0; i < n; ++i)
-      matrix.push_back(Matrix::nachbarn(i, werte[static_cast<std::size_t>(i)], werte));
+    for (std::int32_t i = 0; i < n; ++i) matrix.push_back(nachbarn(weg, i, werte));
     benchmark::DoNotOptimize(matrix);
   }
   dlg_matrix = nullptr;
@@ -270,18 +289,18 @@ void BM_Bild_eines_Balkens(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Bild_eines_Balkens)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Aufbau_mit_Fenster)
-    ->Arg(300)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-BENCHMARK(BM_Aufbau_ohne_Anzeige)
-    ->Arg(300)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+// Each size with the program's sort first and the former passes beside it.
+void aufbau_faelle(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"n", "Durchgaenge"});
+  for (const std::int64_t n : {300, 1000, 2000}) {
+    b->Args({n, sortieren});
+    b->Args({n, durchgaenge});
+  }
+  b->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+
+BENCHMARK(BM_Aufbau_mit_Fenster)->Apply(aufbau_faelle);
+BENCHMARK(BM_Aufbau_ohne_Anzeige)->Apply(aufbau_faelle);
 
 }  // namespace
 }  // namespace merovalquint

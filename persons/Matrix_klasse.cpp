@@ -1,6 +1,7 @@
 #include "Matrix_klasse.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <memory>
 
 #include "Fortschrittsbalken.h"
@@ -36,6 +37,25 @@ void zeigen(plattform::Fortschrittsbalken* Tdlg_matrix::*balken, int position) {
   if (dlg_matrix != nullptr) (dlg_matrix->*balken)->position_setzen(position);
 }
 
+constexpr std::uint64_t index_maske = 0xFFFF'FFFF;
+
+// One key per person: the distance above, the index below. Two 32-bit
+// values lie at most 2^32 - 1 apart, so the distance fits the upper half
+// exactly, and no two keys are equal: sorting the keys orders by distance
+// and among equal distances by ascending index, as a stable sort of the
+// indexes by distance would.
+std::vector<std::uint64_t> nach_abstand(std::int32_t punkte_i,
+                                        const std::vector<std::int32_t>& punkte) {
+  std::vector<std::uint64_t> schluessel(punkte.size());
+  for (std::size_t k = 0; k < punkte.size(); ++k) {
+    const std::int64_t differenz = std::int64_t{punkte[k]} - punkte_i;
+    const auto abstand = static_cast<std::uint64_t>(differenz < 0 ? -differenz : differenz);
+    schluessel[k] = (abstand << 32) | k;
+  }
+  std::sort(schluessel.begin(), schluessel.end());
+  return schluessel;
+}
+
 }  // namespace
 
 Startmatrix Matrix::erstellen(std::vector<std::int32_t> punkte) {
@@ -63,24 +83,11 @@ std::vector<std::int32_t> Matrix::nachbarn(std::int32_t i, std::int32_t punkte_i
   zeigen(&Tdlg_matrix::pgb_person, i);
   zeigen(&Tdlg_matrix::pgb_matrix, 1);
 
+  const std::vector<std::uint64_t> reihenfolge = nach_abstand(punkte_i, punkte);
+  // The matrix bar counts n - 1 passes for every row: what it shows does
+  // not depend on how the row is sorted.
   const std::size_t n = punkte.size();
-  std::vector<std::int64_t> abstand(n);
-  std::vector<std::int32_t> index(n);
-  for (std::size_t k = 0; k < n; ++k) {
-    const std::int64_t differenz = std::int64_t{punkte[k]} - punkte_i;
-    abstand[k] = differenz < 0 ? -differenz : differenz;
-    index[k] = static_cast<std::int32_t>(k);
-  }
-
-  // Every pass runs in full, whether or not it exchanges anything: the bar
-  // counts the passes.
   for (std::size_t durchgang = 1; durchgang < n; ++durchgang) {
-    for (std::size_t j = 0; j + 1 < n; ++j) {
-      if (abstand[j] > abstand[j + 1]) {
-        tauschen(abstand[j], abstand[j + 1]);
-        tauschen(index[j], index[j + 1]);
-      }
-    }
     zeigen(&Tdlg_matrix::pgb_matrix, static_cast<int>(durchgang));
   }
 
@@ -88,7 +95,8 @@ std::vector<std::int32_t> Matrix::nachbarn(std::int32_t i, std::int32_t punkte_i
   // index may stand before the person itself.
   std::vector<std::int32_t> zeile;
   zeile.reserve(n > 0 ? n - 1 : 0);
-  for (const std::int32_t k : index) {
+  for (const std::uint64_t schluessel : reihenfolge) {
+    const auto k = static_cast<std::int32_t>(schluessel & index_maske);
     if (k != i) zeile.push_back(k);
   }
   return zeile;

@@ -17,9 +17,9 @@ struct Matrix {
   // progress bar before the window is shown; the window is gone then.
   static Startmatrix erstellen(std::vector<std::int32_t> punkte);
 
-  // Row i: the other persons sorted by their distance from punkte_i with
-  // n - 1 full bubble-sort passes, each shown in the progress window while
-  // there is one.
+  // Row i: the other persons sorted by their distance from punkte_i, ties
+  // in ascending index order. While there is a progress window, its bars
+  // show the row and then count n - 1 passes.
   static std::vector<std::int32_t> nachbarn(std::int32_t i, std::int32_t punkte_i,
                                             std::vector<std::int32_t> punkte);
 

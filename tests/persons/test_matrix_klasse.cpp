@@ -1,6 +1,7 @@
 // The construction of the start matrix: the rows of the worked examples and
-// of random points against a plain stable sort, the progress the two bars
-// show, the range error for fewer than two persons, and the window.
+// of random points against a plain stable sort and against the former
+// bubble-sort passes, the progress the two bars show, the range error for
+// fewer than two persons, and the window.
 #include <QLabel>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -10,10 +11,12 @@
 #include <functional>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 #include "Anwendung.h"
 #include "Fortschrittsbalken.h"
 #include "Matrix_dlg.h"
+#include "Matrix_durchgaenge.h"
 #include "Matrix_klasse.h"
 
 using namespace merovalquint;
@@ -52,6 +55,61 @@ class Zeigezaehler : public QObject {
     return false;
   }
 };
+
+using Folge = QList<QPair<QString, int>>;
+
+// What a construction shows while it runs: every position given to a bar,
+// in order. Each position also posts an event; one delivered while the
+// observer lives means the message loop ran, noted as "Schleife" with the
+// row shown then.
+class Beobachtung : public QObject {
+ public:
+  Folge folge;
+
+  void verbinden(plattform::Fortschrittsbalken* balken) {
+    const QString name = balken->objectName();
+    connect(balken, &plattform::Fortschrittsbalken::position_gesetzt, this, [this, name](int wert) {
+      if (name == QStringLiteral("pgb_person")) zeile_ = wert;
+      folge.append({name, wert});
+      QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+    });
+  }
+
+ protected:
+  bool event(QEvent* ereignis) override {
+    if (ereignis->type() != QEvent::User) return QObject::event(ereignis);
+    folge.append({QStringLiteral("Schleife"), zeile_});
+    return true;
+  }
+
+ private:
+  int zeile_ = -1;
+};
+
+// The rows `aufbau` builds and what it showed meanwhile. Events still
+// posted when it returns go with the observer.
+std::pair<Startmatrix, Folge> beobachtet(const std::function<Startmatrix()>& aufbau) {
+  Beobachtung beobachtung;
+  waehrend_des_aufbaus([&] {
+    beobachtung.verbinden(dlg_matrix->pgb_person);
+    beobachtung.verbinden(dlg_matrix->pgb_matrix);
+  });
+  Startmatrix matrix = aufbau();
+  return {std::move(matrix), beobachtung.folge};
+}
+
+// Points drawn from a small stock of values tie often; an empty stock
+// draws from the whole 32-bit range.
+Werte gezogene_punkte(QRandomGenerator& zufall, const Werte& vorrat, int n) {
+  Werte punkte;
+  for (int k = 0; k < n; ++k) {
+    punkte.push_back(
+        vorrat.empty()
+            ? static_cast<std::int32_t>(zufall.generate())
+            : vorrat[static_cast<std::size_t>(zufall.bounded(static_cast<int>(vorrat.size())))]);
+  }
+  return punkte;
+}
 
 }  // namespace
 
@@ -97,6 +155,38 @@ class Test_matrix_klasse : public QObject {
       QCOMPARE(matrix.size(), punkte.size());
       for (std::size_t i = 0; i < punkte.size(); ++i)
         QCOMPARE(matrix[i], erwartete_zeile(punkte, i));
+    }
+  }
+
+  // The sort gives every row the former passes gave, and the bars and the
+  // message loop move exactly as they did.
+  void wieDieDurchgaenge_data() {
+    constexpr std::int32_t klein = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t gross = std::numeric_limits<std::int32_t>::max();
+    QTest::addColumn<Werte>("vorrat");
+    QTest::newRow("wenige Werte") << Werte{-3, -2, -1, 0, 1, 2, 3};
+    QTest::newRow("Grenzwerte") << Werte{klein, klein + 1, -1, 0, 1, gross - 1, gross};
+    QTest::newRow("Grenzen und Mitte") << Werte{klein, gross, 0, -1073741824, 1073741824};
+    QTest::newRow("alle gleich") << Werte{42};
+    QTest::newRow("ganzer Bereich") << Werte{};
+  }
+
+  void wieDieDurchgaenge() {
+    QFETCH(Werte, vorrat);
+    QRandomGenerator zufall(20260);
+    for (const int n : {2, 3, 4, 7, 16, 33, 64, 120}) {
+      for (int wiederholung = 0; wiederholung < 3; ++wiederholung) {
+        const Werte punkte = gezogene_punkte(zufall, vorrat, n);
+        const auto [matrix, folge] = beobachtet([&] { return Matrix::erstellen(punkte); });
+        const auto [referenz, referenzfolge] =
+            beobachtet([&] { return durchgaenge::erstellen(punkte); });
+        const QByteArray fall =
+            QByteArray::number(n) + " Personen, Lauf " + QByteArray::number(wiederholung);
+        QVERIFY2(matrix == referenz, fall.constData());
+        QVERIFY2(folge == referenzfolge, fall.constData());
+        QVERIFY2(folge.size() == n * (n + 1), fall.constData());
+        QVERIFY(dlg_matrix == nullptr);
+      }
     }
   }
 
