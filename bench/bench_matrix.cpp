@@ -14,7 +14,9 @@
 // one. Each runs twice: "Sortieren" is the construction as it is,
 // "Durchgaenge" the former n - 1 bubble-sort passes per row that it must
 // match (tests/persons/Matrix_durchgaenge.h).
-
+//
+// Pruefung: the fit check of a matrix read for 2000 persons, its shape
+// alone next to its shape and its order by the points.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -38,6 +40,7 @@
 #include "Matrix_dlg.h"
 #include "Matrix_durchgaenge.h"
 #include "Matrix_klasse.h"
+#include "Pruefung.h"
 
 // ---- memory in use -------------------------------------------------------------
 
@@ -301,6 +304,40 @@ void aufbau_faelle(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_Aufbau_mit_Fenster)->Apply(aufbau_faelle);
 BENCHMARK(BM_Aufbau_ohne_Anzeige)->Apply(aufbau_faelle);
+
+// ---- fit check ---------------------------------------------------------------------
+
+// A matrix that fits its points, as a command reads it before it computes.
+struct Gelesen {
+  Startmatrix matrix;
+  Personendaten daten;
+};
+
+const Gelesen& gelesen_fuer_2000() {
+  static const Gelesen g = [] {
+    Gelesen neu;
+    neu.daten.punkte = punkte(2000);
+    neu.daten.nummern.resize(neu.daten.punkte.size());
+    const auto n = static_cast<std::int32_t>(neu.daten.punkte.size());
+    for (std::int32_t i = 0; i < n; ++i)
+      neu.matrix.push_back(nachbarn(sortieren, i, neu.daten.punkte));
+    return neu;
+  }();
+  return g;
+}
+
+void BM_Pruefung_nur_Form(benchmark::State& state) {
+  const Gelesen& g = gelesen_fuer_2000();
+  for (auto _ : state) pruefung::startmatrix_passt(g.matrix, g.daten);
+}
+
+void BM_Pruefung_Form_und_Ordnung(benchmark::State& state) {
+  const Gelesen& g = gelesen_fuer_2000();
+  for (auto _ : state) pruefung::startmatrix_folgt_den_punkten(g.matrix, g.daten);
+}
+
+BENCHMARK(BM_Pruefung_nur_Form)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pruefung_Form_und_Ordnung)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace merovalquint

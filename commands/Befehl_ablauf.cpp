@@ -34,7 +34,7 @@ bool personen_passen(const std::optional<Personendaten>& daten, const QStringLis
 
 bool matrix_passt(const Startmatrix& matrix, const Personendaten& daten) {
   try {
-    pruefung::startmatrix_passt(matrix, daten);
+    pruefung::startmatrix_folgt_den_punkten(matrix, daten);
     return true;
   } catch (const Eingabe_fehler& fehler) {
     plattform::warnung_melden(QStringLiteral("Die Startmatrix passt nicht zu den Personen des "

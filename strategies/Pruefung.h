@@ -10,6 +10,14 @@ namespace merovalquint::pruefung {
 // each other person exactly once. Linear in the number of matrix cells.
 void startmatrix_passt(const Startmatrix& matrix, const Personendaten& daten);
 
+// What startmatrix_passt asks, and more: every row i lists the other
+// persons in ascending distance of their points from the points of person
+// i (equal distances in any order), so the matrix is one that "Startmatix"
+// could build from these points. A matrix built from points that have
+// changed since fails here although its shape fits. Linear in the number
+// of matrix cells.
+void startmatrix_folgt_den_punkten(const Startmatrix& matrix, const Personendaten& daten);
+
 void person_gueltig(std::int32_t person, std::size_t anzahl, const char* rolle);
 
 // The first n entries hold every person index 0..n-1 once; one score follows.

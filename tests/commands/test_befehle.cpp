@@ -231,6 +231,12 @@ class Test_befehle : public QObject {
         << "Die Startmatrix passt nicht zu den Personen des Festes (Die Startmatrix passt "
            "nicht zu den Personendaten: 4 Zeilen, aber 5 Personen). Bitte führen Sie zuerst "
            "\"Startmatix\" aus.";
+    // Vogel's points changed after "Startmatix": row 1 no longer follows them.
+    QTest::newRow("Punkte seit der Matrix geändert")
+        << 2
+        << "Die Startmatrix passt nicht zu den Personen des Festes (Zeile 1 der Startmatrix ist "
+           "nicht nach den Punkten der Personen geordnet). Bitte führen Sie zuerst "
+           "\"Startmatix\" aus.";
     QTest::newRow("eine Person")
         << 1
         << "Zum Platzieren werden mindestens zwei Personen gebraucht. Bitte erfassen Sie "
@@ -241,6 +247,11 @@ class Test_befehle : public QObject {
     QFETCH(QString, warnung);
     if (fall == 0) fest->matrix_schreiben({{1, 2, 3}, {0, 2, 3}, {0, 1, 3}, {0, 1, 2}});
     if (fall == 1) fest->personen_schreiben({fuenf[0]});
+    if (fall == 2) {
+      auto geaendert = fuenf;
+      geaendert[3].punkte = 40;
+      fest->personen_schreiben(geaendert);
+    }
     for (const char* aktion : {"act_Sitz", "act_mitte", "act_schutel"}) {
       Sammler s;
       f->findChild<QAction*>(aktion)->trigger();
@@ -248,6 +259,46 @@ class Test_befehle : public QObject {
       QVERIFY(f->resultat.empty());
       QVERIFY(!QFile::exists(fest->seite()));
     }
+  }
+
+  // The example festivity after the person manager changed a guest's
+  // points: "Setzen..." warns and computes nothing until "Startmatix"
+  // has built the matrix anew.
+  void setzenAufGeaendertenPunktenDesBeispiels() {
+    QTemporaryDir ordner;
+    for (const char* name : {"Sommerfest.pro", "Sommerfest_person.xml"}) {
+      QVERIFY(QFile::copy(QStringLiteral(MEROVALQUINT_BEISPIEL "/") + name, ordner.filePath(name)));
+    }
+    const QString basis = ordner.filePath("Sommerfest");
+    f->projekt_setzen(basis + ".pro");
+    f->act_matix->trigger();
+    const QString personen = basis + "_person.xml";
+    QByteArray inhalt = lesen(personen);
+    QVERIFY(inhalt.contains("<punkte>42</punkte>"));
+    inhalt.replace("<punkte>42</punkte>", "<punkte>20</punkte>");
+    QFile datei(personen);
+    QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    datei.write(inhalt);
+    datei.close();
+
+    Sammler s;
+    s.dialog = [&](QDialog* d) { ok_mit_person(d, 0); };
+    f->act_Sitz->trigger();
+    QCOMPARE(s.texte().size(), 1);
+    QVERIFY2(
+        s.texte()[0].startsWith("Die Startmatrix passt nicht zu den Personen des Festes (Zeile "),
+        qPrintable(s.texte()[0]));
+    QVERIFY(s.texte()[0].endsWith(
+        " der Startmatrix ist nicht nach den Punkten der Personen geordnet). Bitte führen Sie "
+        "zuerst \"Startmatix\" aus."));
+    QVERIFY(f->resultat.empty());
+    QVERIFY(!QFile::exists(basis + "_resultat.html"));
+
+    f->act_matix->trigger();
+    f->act_Sitz->trigger();
+    QCOMPARE(s.texte().size(), 2);
+    QCOMPARE(s.texte()[1], QStringLiteral("<Startoptionen>"));
+    QCOMPARE(f->resultat.size(), 2u);
   }
 
   void schuettelnBeginntBeimZweitenResultat() {
