@@ -3,8 +3,8 @@
 // folder; this header declares them all in one place.
 #pragma once
 
+#include <QIcon>
 #include <QMainWindow>
-#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -155,7 +155,7 @@ class Tmain_stuhl : public QMainWindow {
   bool wird_geschlossen() const { return geschlossen_; }
 
   // Components, in the order of the form.
-  std::vector<QPixmap> iml_stuhl;
+  std::vector<QIcon> iml_stuhl;
   plattform::Statusleiste* stab_stuhl = nullptr;
   QFileDialog* dlg_open = nullptr;
   QObject* act_stuhl = nullptr;

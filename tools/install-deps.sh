@@ -7,6 +7,7 @@ set -euo pipefail
 pakete=(
   g++ cmake ninja-build pkg-config git clang-format
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-translations-l10n
+  # Qt's SVG plugins (image format and icon engine): the program's pictures are SVG.
   libqt6svg6
   libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -14,7 +15,7 @@ pakete=(
   libchm-dev
   xvfb xauth
   fp-utils
-  fonts-dejavu-core fonts-ebgaramond
+  fonts-dejavu-core
 )
 
 fehlend=()
