@@ -1,12 +1,23 @@
 #!/usr/bin/env bash
 # Builds the program and takes screenshots of the main window on each
-# ribbon tab, the application menu and the splash window under Xvfb.
-# Usage: tools/bildschirmfotos.sh [ZIELORDNER]   (default: build/fotos)
+# ribbon tab, the application menu, the about box and the splash window
+# under Xvfb.
+# Usage: tools/bildschirmfotos.sh [ZIELORDNER] [SKALIERUNG]
+#   ZIELORDNER  default: build/fotos
+#   SKALIERUNG  the screen scale, e.g. 2 for a high-DPI screen (default: 1)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ziel="${1:-build/fotos}"
+skalierung="${2:-1}"
 bash tools/install-deps.sh
 cmake -S . -B build -G Ninja >/dev/null
 cmake --build build --target fotos
-xvfb-run -a -s "-screen 0 1280x1024x24" ./build/tools/fotos/fotos "$ziel"
+# A fresh registry each time: the window's stored geometry must not carry
+# over from the user's runs or from an earlier set of screenshots.
+registry="$(mktemp -d)"
+trap 'rm -rf "$registry"' EXIT
+breite=$((1280 * skalierung))
+hoehe=$((1024 * skalierung))
+XDG_CONFIG_HOME="$registry" QT_SCALE_FACTOR="$skalierung" \
+  xvfb-run -a -s "-screen 0 ${breite}x${hoehe}x24" ./build/tools/fotos/fotos "$ziel"
 echo "Bilder in $ziel"
