@@ -1,9 +1,11 @@
 // The project: its path, the base of every side-file name, and the
 // commands "Neues Fest" and "Fest öffnen".
-#include <QFile>
 #include <QFileDialog>
+#include <stdexcept>
 
+#include "Datei.h"
 #include "Ribbon.h"
+#include "Sicher_speichern.h"
 #include "Stuhl_main.h"
 
 namespace merovalquint {
@@ -31,13 +33,13 @@ void Tmain_stuhl::act_neuExecute(QObject*) {
   // Seat orders hold person indexes of the project that computed them.
   resultat.clear();
   if (!projekt_datei.contains(QLatin1Char('.'))) projekt_datei += QStringLiteral(".pro");
-  QFile projekt(projekt_datei);
-  if (!projekt.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+  try {
+    plattform::sicher_speichern(plattform::datei_pfad(projekt_datei), {});
+  } catch (const plattform::Speicher_fehler& fehler) {
     throw std::runtime_error(QStringLiteral("Die Datei \"%1\" kann nicht erstellt werden: %2")
-                                 .arg(projekt_datei, projekt.errorString())
+                                 .arg(projekt_datei, QString::fromStdString(fehler.grund()))
                                  .toStdString());
   }
-  projekt.close();
   aktionen_freigeben();
   rib_merovalquint->aktive_seite_setzen(rib_bearbeiten);
 }

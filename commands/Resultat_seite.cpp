@@ -1,9 +1,10 @@
 #include "Resultat_seite.h"
 
-#include <QSaveFile>
 #include <stdexcept>
 
 #include "Ansi.h"
+#include "Datei.h"
+#include "Sicher_speichern.h"
 #include "Stuhl_main.h"
 #include "Webbrowser.h"
 
@@ -76,10 +77,12 @@ QByteArray html_maskieren(const QByteArray& text) {
 void seite_speichern(const QStringList& zeilen, const QString& datei) {
   QByteArray inhalt;
   for (const QString& zeile : zeilen) inhalt += zeile.toUtf8() + "\r\n";
-  QSaveFile ziel(datei);
-  if (!ziel.open(QIODevice::WriteOnly) || ziel.write(inhalt) != inhalt.size() || !ziel.commit()) {
+  try {
+    plattform::sicher_speichern(plattform::datei_pfad(datei),
+                                std::string_view(inhalt.constData(), inhalt.size()));
+  } catch (const plattform::Speicher_fehler& fehler) {
     throw std::runtime_error(QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2")
-                                 .arg(datei, ziel.errorString())
+                                 .arg(datei, QString::fromStdString(fehler.grund()))
                                  .toStdString());
   }
 }

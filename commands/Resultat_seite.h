@@ -8,7 +8,8 @@
 
 namespace merovalquint {
 
-// Throws with "Datei "<name>" kann nicht erstellt werden. <reason>".
+// Throws with "Datei "<name>" kann nicht erstellt werden. <reason>", the
+// reason in German.
 void seite_speichern(const QStringList& zeilen, const QString& datei);
 
 // "&", "<" and ">" as HTML writes them, so a project name never becomes

@@ -111,8 +111,8 @@ void zeichnung_schreiben(const std::vector<Zeichnungselement>& zeichnung, const 
                            std::to_string(hoechste_dateigroesse) + " Bytes");
   }
   try {
-    plattform::sicher_speichern(datei, inhalt, plattform::Speichermeldung::gesammelt);
-  } catch (const plattform::Xml_fehler& fehler) {
+    plattform::sicher_speichern(datei, inhalt);
+  } catch (const plattform::Speicher_fehler& fehler) {
     throw Zeichnung_fehler(fehler.what());
   }
 }

@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "Datei.h"
-#include "Sicher_speichern.h"
 #include "Xml_dokument.h"
 
 namespace merovalquint {
@@ -24,7 +23,7 @@ void optionsdatei_schreiben(const QString& datei, const Optionstexte& texte) {
     kriterium.kind_anhaengen("name").text_setzen(texte[2 * i].toStdString());
     kriterium.kind_anhaengen("wert").text_setzen(texte[2 * i + 1].toStdString());
   }
-  plattform::sicher_speichern(plattform::datei_pfad(datei), dokument.als_text());
+  dokument.speichern(plattform::datei_pfad(datei));
 }
 
 std::optional<Optionstexte> optionsdatei_lesen(const QString& datei) {

@@ -6,7 +6,6 @@
 
 #include "Datei.h"
 #include "Seitendatei.h"
-#include "Sicher_speichern.h"
 #include "Xml_dokument.h"
 
 namespace merovalquint::matrixdatei {
@@ -64,8 +63,7 @@ void schreiben(const QString& datei, std::int32_t n, const Startmatrix& matrix) 
     for (std::size_t k = 0; k < tags.size(); ++k)
       person.kind_anhaengen(tags[k]).text_setzen(zeile[k]);
   }
-  plattform::sicher_speichern(plattform::datei_pfad(datei), dokument.als_text(),
-                              plattform::Speichermeldung::gesammelt);
+  dokument.speichern(plattform::datei_pfad(datei));
 }
 
 Startmatrix lesen(const QString& datei) {

@@ -3,11 +3,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
+#include "Datei.h"
 #include "Registry_namen.h"
 #include "Registry_wert.h"
+#include "Sicher_speichern.h"
+#include "Systemfehler.h"
 
 namespace merovalquint::plattform {
 
@@ -28,9 +33,9 @@ Registry_fehler falscher_typ(const QString& name) {
   return Registry_fehler(QStringLiteral("Ungültiger Datentyp für '%1'").arg(anzeigbar(name)));
 }
 
-Registry_fehler setzen_fehlgeschlagen(const QString& name) {
-  return Registry_fehler(
-      QStringLiteral("Fehler beim Setzen der Daten für '%1'").arg(anzeigbar(name)));
+Registry_fehler setzen_fehlgeschlagen(const QString& name, const std::string& grund) {
+  return Registry_fehler(QStringLiteral("Fehler beim Setzen der Daten für '%1': %2")
+                             .arg(anzeigbar(name), QString::fromStdString(grund)));
 }
 
 // Only a regular file is opened: a FIFO or device planted under a value's
@@ -46,14 +51,26 @@ std::optional<QByteArray> datei_lesen(const QString& pfad) {
   return inhalt;
 }
 
-// Written beside the old file and renamed over it, so a crash or a full
-// disk leaves the old value, never half of the new one.
-bool datei_ersetzen(const QString& pfad, const QByteArray& inhalt) {
-  QSaveFile datei(pfad);
-  return datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size() && datei.commit();
+// A crash or a full disk leaves the old value, never half of the new one
+// or none; the German reason when the value cannot be written.
+std::optional<std::string> datei_ersetzen(const QString& pfad, const QByteArray& inhalt) {
+  try {
+    sicher_speichern(datei_pfad(pfad), std::string_view(inhalt.constData(), inhalt.size()));
+  } catch (const Speicher_fehler& fehler) {
+    return fehler.grund();
+  }
+  return std::nullopt;
 }
 
 bool ordner_anlegen(const QString& pfad) { return QDir().mkpath(pfad); }
+
+// The root key's folder with the German reason when it cannot be made.
+std::optional<std::string> wurzel_anlegen(const QString& pfad) {
+  std::error_code fehler;
+  std::filesystem::create_directories(datei_pfad(pfad), fehler);
+  if (fehler) return systemfehler_text(fehler.value());
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -137,8 +154,9 @@ void Registry::wert_schreiben(const QString& name, const QByteArray& dateiinhalt
   // With no key open the values belong to the root key, which on Windows
   // always exists; here its folder may still be missing. A deleted open key
   // is not brought back.
-  const bool ordner_da = offen_ || ordner_anlegen(wurzel_);
-  if (!ordner_da || !datei_ersetzen(datei, dateiinhalt)) throw setzen_fehlgeschlagen(name);
+  std::optional<std::string> grund = offen_ ? std::nullopt : wurzel_anlegen(wurzel_);
+  if (!grund) grund = datei_ersetzen(datei, dateiinhalt);
+  if (grund) throw setzen_fehlgeschlagen(name, *grund);
 }
 
 }  // namespace merovalquint::plattform

@@ -48,8 +48,10 @@ class Registry {
   // Values of the open key. Reading a missing or unreadable value raises
   // "Fehler beim Holen der Daten für '%s'", as does one whose data are
   // longer than 4 bytes; any other value that is not a 32-bit integer
-  // raises "Ungültiger Datentyp für '%s'". Writing raises "Fehler beim
-  // Setzen der Daten für '%s'".
+  // raises "Ungültiger Datentyp für '%s'". Writing replaces the old value
+  // only once the new one is complete, so a failed write leaves the old
+  // one; it raises "Fehler beim Setzen der Daten für '%s': <Grund>", the
+  // reason in German.
   std::int32_t ganzzahl_lesen(const QString& name) const;
   void ganzzahl_schreiben(const QString& name, std::int32_t wert);
   void text_schreiben(const QString& name, const QString& text);

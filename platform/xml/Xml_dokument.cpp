@@ -1,10 +1,10 @@
 #include "Xml_dokument.h"
 
 #include <charconv>
-#include <fstream>
 #include <pugixml.hpp>
 #include <utility>
 
+#include "Sicher_speichern.h"
 #include "Xml_einlesen.h"
 
 namespace merovalquint::plattform {
@@ -13,12 +13,10 @@ namespace {
 
 // Whitespace-only text, comments, processing instructions, the declaration
 // and the document type stay out of the tree; the document type is skipped
-// without reading its entities. Entity references other than the five
-// predefined ones and character references stay as they are.
+// without reading its entities. Any other entity reference never reaches
+// the parser: the file is refused before.
 constexpr unsigned int lese_optionen =
     pugi::parse_cdata | pugi::parse_escapes | pugi::parse_wconv_attribute | pugi::parse_eol;
-
-constexpr unsigned int schreib_optionen = pugi::format_raw | pugi::format_no_declaration;
 
 std::string zahl_text(std::size_t zahl) { return std::to_string(zahl); }
 
@@ -78,6 +76,82 @@ std::size_t abstand(std::size_t a, std::size_t b) { return a > b ? a - b : b - a
 [[noreturn]] void keine_position(std::string_view tag, std::size_t index, std::size_t anzahl) {
   throw Xml_fehler("Element \"" + std::string(tag) + "\" hat keinen Kindknoten an Position " +
                    zahl_text(index) + " (es hat " + zahl_text(anzahl) + ")");
+}
+
+// ---- writing text -------------------------------------------------------------
+
+// Tab, line feed and carriage return go out as references: the parser
+// turns a written carriage return into a line feed, drops text made only
+// of white space and, in attributes, turns all three into blanks. As
+// references they come back as they went out. Blanks stay as they are, so
+// a text of blanks alone still reads back empty.
+void maskiert_anhaengen(std::string& aus, const char* text, bool im_attribut) {
+  for (const char* c = text; *c != '\0'; ++c) {
+    switch (*c) {
+      case '&':
+        aus += "&amp;";
+        break;
+      case '<':
+        aus += "&lt;";
+        break;
+      case '>':
+        aus += "&gt;";
+        break;
+      case '"':
+        aus += im_attribut ? "&quot;" : "\"";
+        break;
+      case '\t':
+        aus += "&#x9;";
+        break;
+      case '\n':
+        aus += "&#xA;";
+        break;
+      case '\r':
+        aus += "&#xD;";
+        break;
+      default:
+        aus += *c;
+    }
+  }
+}
+
+void start_tag_anhaengen(std::string& aus, const pugi::xml_node& element) {
+  aus += '<';
+  aus += element.name();
+  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+    aus += ' ';
+    aus += a.name();
+    aus += "=\"";
+    maskiert_anhaengen(aus, a.value(), true);
+    aus += '"';
+  }
+  aus += element.first_child() ? ">" : "/>";
+}
+
+// Elements, attributes and texts, without declaration or indentation. The
+// walk keeps no stack of its own beyond the tree's links, so any depth the
+// reader accepts can be written again.
+void text_schreiben(const pugi::xml_document& dokument, std::string& aus) {
+  pugi::xml_node knoten = dokument.first_child();
+  while (knoten) {
+    if (knoten.type() == pugi::node_element) {
+      start_tag_anhaengen(aus, knoten);
+      if (knoten.first_child()) {
+        knoten = knoten.first_child();
+        continue;
+      }
+    } else if (ist_text(knoten)) {
+      maskiert_anhaengen(aus, knoten.value(), false);
+    }
+    while (knoten && !knoten.next_sibling()) {
+      knoten = knoten.parent();
+      if (knoten.type() != pugi::node_element) return;
+      aus += "</";
+      aus += knoten.name();
+      aus += '>';
+    }
+    if (knoten) knoten = knoten.next_sibling();
+  }
 }
 
 }  // namespace
@@ -327,6 +401,7 @@ void Xml_dokument::laden(const std::filesystem::path& datei) {
   ++z.stand;
   z.datei = anzeige;
   xml_intern::Puffer puffer = xml_intern::als_utf8_lesen(datei, anzeige);
+  xml_intern::verweise_pruefen(puffer.text(), anzeige);
   const std::size_t groesse = puffer.groesse();
   // The document takes the buffer over, also when parsing fails.
   const pugi::xml_parse_result ergebnis = z.dokument.load_buffer_inplace_own(
@@ -369,24 +444,13 @@ Xml_knoten Xml_dokument::wurzel_erzeugen(std::string_view name) {
 }
 
 void Xml_dokument::speichern(const std::filesystem::path& datei) const {
-  const std::string anzeige = xml_intern::pfad_als_text(datei);
-  std::ofstream aus(datei, std::ios::binary | std::ios::trunc);
-  if (aus) {
-    zustand_->dokument.save(aus, "", schreib_optionen, pugi::encoding_utf8);
-    aus.close();
-  }
-  if (!aus) throw Xml_fehler("Die Datei \"" + anzeige + "\" konnte nicht gespeichert werden");
+  sicher_speichern(datei, als_text());
 }
 
 std::string Xml_dokument::als_text() const {
-  struct In_text : pugi::xml_writer {
-    std::string text;
-    void write(const void* daten, std::size_t groesse) override {
-      text.append(static_cast<const char*>(daten), groesse);
-    }
-  } schreiber;
-  zustand_->dokument.save(schreiber, "", schreib_optionen, pugi::encoding_utf8);
-  return std::move(schreiber.text);
+  std::string text;
+  text_schreiben(zustand_->dokument, text);
+  return text;
 }
 
 }  // namespace merovalquint::plattform

@@ -7,7 +7,12 @@
 // Loading drops whitespace-only text, comments and processing
 // instructions, so positions count only elements and texts with content.
 // A document type declaration is skipped unread: entities are never
-// expanded and nothing is ever fetched.
+// expanded and nothing is ever fetched. A file that refers to any entity
+// but the five predefined ones, or to a character XML forbids, is refused
+// as a whole, so whatever is read can be written again. Saving writes tab,
+// line feed and carriage return as character references, so every text
+// comes back as it went out (a text of blanks alone still comes back
+// empty).
 #pragma once
 
 #include <cstddef>
@@ -18,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "Sicher_speichern.h"
 #include "Xml_fehler.h"
 
 namespace pugi {
@@ -137,7 +143,8 @@ class Xml_dokument {
 
   // Reads the file in the encoding its signature or declaration names.
   // Raises Xml_fehler naming the file when it is missing, unreadable, not
-  // well-formed or holds bytes its encoding does not allow.
+  // well-formed, holds bytes its encoding does not allow or a reference
+  // the layer does not resolve.
   void laden(const std::filesystem::path& datei);
 
   // The first top-level element with exactly this tag; Xml_fehler naming
@@ -149,7 +156,8 @@ class Xml_dokument {
   Xml_knoten wurzel_erzeugen(std::string_view name);
 
   // UTF-8 without signature, declaration or indentation; an existing file
-  // is replaced. Raises Xml_fehler naming the file when the write fails.
+  // is replaced only once the new one is complete (sicher_speichern).
+  // Raises Speicher_fehler naming the file and the reason.
   void speichern(const std::filesystem::path& datei) const;
   // The same bytes as text, for a caller that checks or places them itself.
   std::string als_text() const;

@@ -1,16 +1,19 @@
 #include "Xml_einlesen.h"
 
+#include <fcntl.h>
 #include <iconv.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <new>
 #include <optional>
 #include <pugixml.hpp>
 
+#include "Systemfehler.h"
 #include "Xml_fehler.h"
 
 namespace merovalquint::plattform::xml_intern {
@@ -41,22 +44,48 @@ namespace {
 
 // ---- the file's bytes -------------------------------------------------------
 
+// Closes the descriptor on every way out.
+class Lesedeskriptor {
+ public:
+  explicit Lesedeskriptor(int deskriptor) : deskriptor_(deskriptor) {}
+  ~Lesedeskriptor() { ::close(deskriptor_); }
+  Lesedeskriptor(const Lesedeskriptor&) = delete;
+  Lesedeskriptor& operator=(const Lesedeskriptor&) = delete;
+  int operator*() const { return deskriptor_; }
+
+ private:
+  int deskriptor_;
+};
+
+[[noreturn]] void nicht_lesbar(const std::string& anzeige, int fehlernummer) {
+  fehler(anzeige, "konnte nicht gelesen werden: " + systemfehler_text(fehlernummer));
+}
+
+// Only regular files are read, and only as far as their size: a pipe or a
+// device could deliver bytes without end. Opening without blocking keeps
+// a pipe planted under the name from stopping the program before the test
+// sees what it is.
 Puffer datei_lesen(const fs::path& datei, const std::string& anzeige) {
-  std::error_code status_fehler;
-  const auto status = fs::status(datei, status_fehler);
-  if (status.type() == fs::file_type::not_found) fehler(anzeige, "wurde nicht gefunden");
-  if (fs::is_directory(status)) fehler(anzeige, "ist ein Ordner");
-  // Only regular files have a size worth trusting; a device could deliver
-  // bytes without end.
-  if (status_fehler || !fs::is_regular_file(status)) fehler(anzeige, "konnte nicht gelesen werden");
-  std::error_code groessen_fehler;
-  const auto groesse = fs::file_size(datei, groessen_fehler);
-  std::ifstream ein(datei, std::ios::binary);
-  if (groessen_fehler || !ein) fehler(anzeige, "konnte nicht gelesen werden");
-  Puffer puffer(static_cast<std::size_t>(groesse));
-  ein.read(puffer.daten(), static_cast<std::streamsize>(groesse));
-  if (ein.bad()) fehler(anzeige, "konnte nicht gelesen werden");
-  puffer.kuerzen(static_cast<std::size_t>(ein.gcount()));
+  const int deskriptor = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (deskriptor < 0 && errno == ENOENT) fehler(anzeige, "wurde nicht gefunden");
+  if (deskriptor < 0) nicht_lesbar(anzeige, errno);
+  const Lesedeskriptor offen(deskriptor);
+  struct ::stat status {};
+  if (::fstat(*offen, &status) != 0) nicht_lesbar(anzeige, errno);
+  if (S_ISDIR(status.st_mode)) fehler(anzeige, "ist ein Ordner");
+  if (!S_ISREG(status.st_mode)) {
+    fehler(anzeige, "konnte nicht gelesen werden: Sie ist keine gewöhnliche Datei");
+  }
+  Puffer puffer(static_cast<std::size_t>(status.st_size));
+  std::size_t gelesen = 0;
+  while (gelesen < puffer.groesse()) {
+    const ::ssize_t stueck = ::read(*offen, puffer.daten() + gelesen, puffer.groesse() - gelesen);
+    if (stueck < 0 && errno == EINTR) continue;
+    if (stueck < 0) nicht_lesbar(anzeige, errno);
+    if (stueck == 0) break;  // the file became shorter meanwhile
+    gelesen += static_cast<std::size_t>(stueck);
+  }
+  puffer.kuerzen(gelesen);
   return puffer;
 }
 
@@ -226,12 +255,6 @@ Puffer ohne_bom(Puffer puffer, std::size_t bom) {
 
 bool ist_fortsetzung(unsigned char b) { return (b & 0xC0u) == 0x80u; }
 
-bool xml_erlaubt(std::uint32_t zeichen) {
-  return zeichen == 0x9 || zeichen == 0xA || zeichen == 0xD ||
-         (zeichen >= 0x20 && zeichen <= 0xD7FF) || (zeichen >= 0xE000 && zeichen <= 0xFFFD) ||
-         (zeichen >= 0x10000 && zeichen <= 0x10FFFF);
-}
-
 // Length of the well-formed UTF-8 character at `i` (no overlong forms, no
 // surrogates, nothing above U+10FFFF) with its code point, or 0.
 std::size_t utf8_zeichen(std::string_view s, std::size_t i, std::uint32_t& zeichen) {
@@ -292,7 +315,7 @@ std::optional<Befund> pruefen(std::string_view utf8) {
     std::uint32_t zeichen = 0;
     const std::size_t laenge = utf8_zeichen(utf8, i, zeichen);
     if (laenge == 0) return Befund{i, true};
-    if (!xml_erlaubt(zeichen)) return Befund{i, false};
+    if (!xml_zeichen_erlaubt(zeichen)) return Befund{i, false};
     i += laenge;
   }
   return std::nullopt;
@@ -313,6 +336,12 @@ void zeichen_pruefen(std::string_view utf8, const std::string& kodierung,
 }
 
 }  // namespace
+
+bool xml_zeichen_erlaubt(std::uint32_t zeichen) {
+  return zeichen == 0x9 || zeichen == 0xA || zeichen == 0xD ||
+         (zeichen >= 0x20 && zeichen <= 0xD7FF) || (zeichen >= 0xE000 && zeichen <= 0xFFFD) ||
+         (zeichen >= 0x10000 && zeichen <= 0x10FFFF);
+}
 
 std::size_t erstes_ungueltiges_zeichen(std::string_view utf8) {
   const auto befund = pruefen(utf8);

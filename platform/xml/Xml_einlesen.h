@@ -1,9 +1,10 @@
 // Inside the XML layer only: turns a file's bytes into the UTF-8 text the
 // parser reads, whatever encoding the XML rules derive for it, and checks
-// that every character is one XML allows.
+// that every character is one XML allows, written out or as a reference.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -37,6 +38,20 @@ class Puffer {
 // the bytes, bytes invalid in the encoding and characters XML forbids.
 // `anzeige` is the file's name as the messages show it.
 Puffer als_utf8_lesen(const std::filesystem::path& datei, const std::string& anzeige);
+
+// The characters XML allows in a document: tab, line feed, carriage
+// return and everything from U+0020 on, except the surrogates, U+FFFE and
+// U+FFFF.
+bool xml_zeichen_erlaubt(std::uint32_t zeichen);
+
+// Checks every entity and character reference where the parser would
+// replace it, in text and in attribute values. The five predefined
+// entities and character references to characters XML allows pass; any
+// other entity, a reference to a forbidden character and an "&" that
+// begins no reference raise Xml_fehler naming the file, the reference,
+// its line and column. Comments, CDATA sections, processing instructions
+// and the document type declaration are passed over.
+void verweise_pruefen(std::string_view utf8, const std::string& anzeige);
 
 // The position of the first byte that does not belong to a well-formed UTF-8
 // character that XML allows, or npos when there is none.

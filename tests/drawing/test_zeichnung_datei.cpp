@@ -241,7 +241,8 @@ TEST_F(ZeichnungDatei, FehlgeschlagenesSpeichernLaesstDieAlteDateiStehen) {
     ADD_FAILURE() << "kein Fehler";
   } catch (const Zeichnung_fehler& fehler) {
     EXPECT_EQ(fehler.what(), "Die Datei \"" + pfad("fehlt/F_zeichnung.xml").string() +
-                                 "\" konnte nicht gespeichert werden");
+                                 "\" konnte nicht gespeichert werden: Die Datei oder der Ordner "
+                                 "existiert nicht");
   }
 
   // Too many figures: refused before the disk is touched.
@@ -258,8 +259,8 @@ TEST_F(ZeichnungDatei, FehlgeschlagenesSpeichernLaesstDieAlteDateiStehen) {
   EXPECT_EQ(QDir(ordner_.path()).entryList(QDir::Files).size(), 1) << "keine Reste daneben";
 }
 
+// Also for root, whom the system would let write it.
 TEST_F(ZeichnungDatei, SchreibgeschuetzteDateiBleibtUnveraendert) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root schreibt auch in schreibgeschützte Dateien";
   const std::string alt = zeichnung_xml(figur_xml("3"));
   const fs::path datei = schreiben(alt);
   fs::permissions(datei, fs::perms::owner_read);
@@ -268,7 +269,8 @@ TEST_F(ZeichnungDatei, SchreibgeschuetzteDateiBleibtUnveraendert) {
     ADD_FAILURE() << "kein Fehler";
   } catch (const Zeichnung_fehler& fehler) {
     EXPECT_EQ(fehler.what(), "Die Datei \"" + datei.string() +
-                                 "\" ist schreibgeschützt und konnte nicht gespeichert werden");
+                                 "\" konnte nicht gespeichert werden: Die Datei ist "
+                                 "schreibgeschützt");
   }
   EXPECT_EQ(inhalt(datei), alt);
 }

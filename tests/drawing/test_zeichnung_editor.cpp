@@ -393,12 +393,13 @@ class Test_zeichnung_editor : public QObject {
     QTest::addColumn<int>("angehaengt");
     QTest::newRow("Speichern Zeichnung")
         << "act_savepicture" << QByteArray()
-        << "Die Datei \"%1\" konnte nicht gespeichert werden. Zeichnung wurde nicht gespeichert."
+        << "Die Datei \"%1\" konnte nicht gespeichert werden: Die Datei oder der Ordner "
+           "existiert nicht. Zeichnung wurde nicht gespeichert."
         << 0;
     QTest::newRow("Fest speichern")
         << "act_save" << QByteArray()
-        << "Die Datei \"%1\" konnte nicht gespeichert werden. Es ist ein Applicationsfehler "
-           "aufgetreten."
+        << "Die Datei \"%1\" konnte nicht gespeichert werden: Die Datei oder der Ordner "
+           "existiert nicht. Es ist ein Applicationsfehler aufgetreten."
         << 0;
     QTest::newRow("Laden Zeichnung, dritte Figur mit abc")
         << "act_loadimage"

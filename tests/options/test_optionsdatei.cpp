@@ -133,20 +133,22 @@ TEST_P(Optionsdatei_rundreise, TextKommtZurueck) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texte, Optionsdatei_rundreise,
-    ::testing::Values(Rundreise{"Umlaute", QStringLiteral("Größe Maß Übel ÄÖÜäöüß"),
-                                QStringLiteral("Größe Maß Übel ÄÖÜäöüß")},
-                      Rundreise{"Markup", QStringLiteral("<a> & \"b\" 'c' ]]> &amp;"),
-                                QStringLiteral("<a> & \"b\" 'c' ]]> &amp;")},
-                      Rundreise{"keine Zahl", QStringLiteral("abc"), QStringLiteral("abc")},
-                      Rundreise{"Zahl mit Zeichen", QStringLiteral("-007"), QStringLiteral("-007")},
-                      Rundreise{"Blanks aussen", QStringLiteral("  a  b  "),
-                                QStringLiteral("  a  b  ")},
-                      Rundreise{"nur Blanks", QStringLiteral("   "), QString()},
-                      Rundreise{"nur ein Tab", QStringLiteral("\t"), QString()},
-                      Rundreise{"ausserhalb der BMP", QStringLiteral("Fest \U0001F389"),
-                                QStringLiteral("Fest \U0001F389")},
-                      Rundreise{"Zeichen des 8-Bit-Satzes fremd", QStringLiteral("Ελλάδα €"),
-                                QStringLiteral("Ελλάδα €")}),
+    ::testing::Values(
+        Rundreise{"Umlaute", QStringLiteral("Größe Maß Übel ÄÖÜäöüß"),
+                  QStringLiteral("Größe Maß Übel ÄÖÜäöüß")},
+        Rundreise{"Markup", QStringLiteral("<a> & \"b\" 'c' ]]> &amp;"),
+                  QStringLiteral("<a> & \"b\" 'c' ]]> &amp;")},
+        Rundreise{"keine Zahl", QStringLiteral("abc"), QStringLiteral("abc")},
+        Rundreise{"Zahl mit Zeichen", QStringLiteral("-007"), QStringLiteral("-007")},
+        Rundreise{"Blanks aussen", QStringLiteral("  a  b  "), QStringLiteral("  a  b  ")},
+        Rundreise{"nur Blanks", QStringLiteral("   "), QString()},
+        Rundreise{"nur ein Tab", QStringLiteral("\t"), QStringLiteral("\t")},
+        Rundreise{"Wagenruecklauf", QStringLiteral("a\rb"), QStringLiteral("a\rb")},
+        Rundreise{"Tab und Zeilenende", QStringLiteral("\ta\r\n"), QStringLiteral("\ta\r\n")},
+        Rundreise{"ausserhalb der BMP", QStringLiteral("Fest \U0001F389"),
+                  QStringLiteral("Fest \U0001F389")},
+        Rundreise{"Zeichen des 8-Bit-Satzes fremd", QStringLiteral("Ελλάδα €"),
+                  QStringLiteral("Ελλάδα €")}),
     fallname<Rundreise>);
 
 struct Lesefall {
@@ -297,8 +299,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Fest_optionen.xml"}),
     fallname<Fehlerfall>);
 
-// Entities of a document type are never expanded: the file reads fast
-// with the reference as text, or fails, but never swells.
+// Entities of a document type are never expanded: a file that uses one
+// fails at once and never swells.
 TEST_F(Optionsdatei, EntityBombeWirdNichtAufgeblasen) {
   std::string dtd = "<!DOCTYPE optionen [<!ENTITY a \"aaaaaaaaaa\">";
   char vorher = 'a';
@@ -310,9 +312,14 @@ TEST_F(Optionsdatei, EntityBombeWirdNichtAufgeblasen) {
   }
   dtd += "]>";
   schreiben_roh(datei, dtd + ersetzt(sechs_gezaehlt(), "n0", "&k;"));
-  const auto gelesen = optionsdatei_lesen(datei);
-  ASSERT_TRUE(gelesen);
-  EXPECT_EQ((*gelesen)[0], QStringLiteral("&k;"));
+  try {
+    optionsdatei_lesen(datei);
+    ADD_FAILURE() << "kein Fehler";
+  } catch (const std::exception& fehler) {
+    EXPECT_TRUE(std::string(fehler.what())
+                    .ends_with("; Entitäten einer Dokumenttypdeklaration werden nicht aufgelöst"))
+        << fehler.what();
+  }
 }
 
 TEST_F(Optionsdatei, LesenLaesstDieDateiUnveraendert) {

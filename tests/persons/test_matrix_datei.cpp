@@ -14,6 +14,7 @@
 
 #include "Hilfen.h"
 #include "Matrix_datei.h"
+#include "Sicher_speichern.h"
 #include "Umwandlung.h"
 #include "Xml_fehler.h"
 
@@ -239,8 +240,9 @@ class SpeichernScheitert : public testing::Test {
 
   void SetUp() override { ordner.schreiben("Fest_matrix.xml", alt); }
 
-  void bleibt_wie_es_war(const std::string& meldung) {
-    EXPECT_EQ(meldung, "Die Datei \"" + datei.string() + "\" konnte nicht gespeichert werden");
+  void bleibt_wie_es_war(const std::string& meldung, const std::string& grund) {
+    EXPECT_EQ(meldung,
+              "Die Datei \"" + datei.string() + "\" konnte nicht gespeichert werden: " + grund);
     EXPECT_EQ(datei_inhalt(datei), alt);
     EXPECT_EQ(dateien_in(ordner), std::vector<std::string>{"Fest_matrix.xml"});
   }
@@ -254,23 +256,23 @@ TEST_F(SpeichernScheitert, BeimSchreiben) {
   rlimit knapp = vorher;
   knapp.rlim_cur = 4096;
   setrlimit(RLIMIT_FSIZE, &knapp);
-  const std::string meldung =
-      meldung_von<Xml_fehler>([&] { matrixdatei::schreiben(q(datei), 100, gedreht(100)); });
+  const std::string meldung = meldung_von<plattform::Speicher_fehler>(
+      [&] { matrixdatei::schreiben(q(datei), 100, gedreht(100)); });
   setrlimit(RLIMIT_FSIZE, &vorher);
   signal(SIGXFSZ, altes_signal);
-  bleibt_wie_es_war(meldung);
+  bleibt_wie_es_war(meldung, "Die Datei ist zu groß");
 }
 
 TEST_F(SpeichernScheitert, OrdnerOhneSchreibrecht) {
   if (geteuid() == 0) GTEST_SKIP() << "als root greift der Schreibschutz nicht";
   std::filesystem::permissions(ordner.pfad(""), std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::remove);
-  const std::string meldung = meldung_von<Xml_fehler>([&] {
+  const std::string meldung = meldung_von<plattform::Speicher_fehler>([&] {
     matrixdatei::schreiben(q(datei), 2, {{1}, {0}});
   });
   std::filesystem::permissions(ordner.pfad(""), std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::add);
-  bleibt_wie_es_war(meldung);
+  bleibt_wie_es_war(meldung, "Keine Berechtigung");
 }
 
 TEST_F(SpeichernScheitert, ZuKleineMatrixWirdNichtGeschrieben) {
@@ -283,10 +285,11 @@ TEST_F(SpeichernScheitert, ZuKleineMatrixWirdNichtGeschrieben) {
 TEST(MatrixDatei, FehlenderOrdnerWirdGemeldet) {
   Temp_ordner ordner;
   const auto datei = ordner.pfad("nicht/da_matrix.xml");
-  EXPECT_EQ(meldung_von<Xml_fehler>([&] {
+  EXPECT_EQ(meldung_von<plattform::Speicher_fehler>([&] {
               matrixdatei::schreiben(q(datei), 2, {{1}, {0}});
             }),
-            "Die Datei \"" + datei.string() + "\" konnte nicht gespeichert werden");
+            "Die Datei \"" + datei.string() +
+                "\" konnte nicht gespeichert werden: Die Datei oder der Ordner existiert nicht");
 }
 
 TEST(MatrixDatei, ErsetzteDateiBehaeltIhreRechte) {

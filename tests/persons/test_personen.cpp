@@ -363,7 +363,8 @@ class Test_personen : public QObject {
     Boxen boxen;
     fest.f->act_matix->trigger();
     QCOMPARE(boxen.texte(),
-             QStringList{QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden")
+             QStringList{QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden: Es "
+                                        "ist ein Ordner")
                              .arg(fest.matrixdatei()) +
                          anhang});
     QCOMPARE(gezeigt.anzahl, 1);

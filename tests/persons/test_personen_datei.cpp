@@ -273,7 +273,8 @@ TEST_F(PersonenDatei, UmlauteInJederKodierung) {
 }
 
 // The parser fetches nothing and expands no entity of a document type: a
-// persons file can neither read another file nor blow up.
+// persons file can neither read another file nor blow up. One that uses
+// such an entity is refused, as its names cannot be read as written.
 TEST_F(PersonenDatei, EntitaetenBleibenWirkungslos) {
   const auto geheim = ordner.schreiben("geheim.txt", "GEHEIM");
   std::string bombe = "<!DOCTYPE personendaten [<!ENTITY a \"aaaaaaaaaa\">";
@@ -290,8 +291,14 @@ TEST_F(PersonenDatei, EntitaetenBleibenWirkungslos) {
       "<!DOCTYPE personendaten [<!ENTITY xxe SYSTEM \"file://" + geheim.string() +
       "\">]><personendaten><p><name>&xxe;</name><vorname>x</vorname></p></personendaten>";
   const auto anfang = std::chrono::steady_clock::now();
-  EXPECT_EQ(personendatei::namen_lesen(schreiben(bombe)), QStringList{"&a9; x"});
-  EXPECT_EQ(personendatei::namen_lesen(schreiben(extern_)), QStringList{"&xxe; x"});
+  for (const auto& [inhalt, verweis] : {std::pair{bombe, "&a9;"}, std::pair{extern_, "&xxe;"}}) {
+    const std::string meldung =
+        ergebnis_oder_meldung([&] { personendatei::namen_lesen(schreiben(inhalt)); });
+    EXPECT_NE(meldung.find(std::string("verwendet die Entität \"") + verweis + "\""),
+              std::string::npos)
+        << meldung;
+    EXPECT_EQ(meldung.find("GEHEIM"), std::string::npos) << meldung;
+  }
   EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(5));
 }
 

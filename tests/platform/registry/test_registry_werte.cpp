@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Registry_werte, OrdnerAnStelleDerWertdateiVerhindertDasSetzen) {
   ASSERT_TRUE(QDir().mkpath(pfad(stuhl_datei(QStringLiteral("width.wert")))));
   EXPECT_EQ(meldung_von([&] { registry_.ganzzahl_schreiben(QStringLiteral("width"), 800); }),
-            "Fehler beim Setzen der Daten für 'width'");
+            "Fehler beim Setzen der Daten für 'width': Es ist ein Ordner");
   EXPECT_EQ(meldung_von([&] { registry_.ganzzahl_lesen(QStringLiteral("width")); }),
             "Fehler beim Holen der Daten für 'width'");
 }
@@ -122,7 +122,7 @@ TEST_F(Registry_werte, GeloeschterOffenerSchluesselWirdNichtNeuAngelegt) {
   registry_.schluessel_loeschen(stuhl_schluessel);
 
   EXPECT_EQ(meldung_von([&] { registry_.ganzzahl_schreiben(QStringLiteral("top"), 1); }),
-            "Fehler beim Setzen der Daten für 'top'");
+            "Fehler beim Setzen der Daten für 'top': Die Datei oder der Ordner existiert nicht");
   EXPECT_FALSE(registry_.schluessel_existiert(stuhl_schluessel));
 }
 

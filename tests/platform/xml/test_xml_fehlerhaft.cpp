@@ -98,7 +98,7 @@ TEST(XmlFehlerhaft, UnlesbareDatei) {
   std::filesystem::permissions(datei, std::filesystem::perms::none);
   Xml_dokument dokument;
   EXPECT_EQ(meldung_von<Xml_fehler>([&] { dokument.laden(datei); }),
-            "Die Datei \"" + datei.string() + "\" konnte nicht gelesen werden");
+            "Die Datei \"" + datei.string() + "\" konnte nicht gelesen werden: Keine Berechtigung");
 }
 
 TEST(XmlFehlerhaft, BinaerdatenScheiternSauber) {
@@ -134,10 +134,11 @@ TEST(XmlFehlerhaft, ZehnMegabyteTextInEinerZelle) {
   EXPECT_THROW(str_to_int_streng(text), Umwandlungs_fehler);
 }
 
-// The document type is skipped unread: no entity of it is expanded, none
-// refers the parser to another file, and the result shows the reference
-// as it stands.
-TEST(XmlFehlerhaft, EntitaetenBleibenUnausgewertet) {
+// The document type is skipped unread: no entity of it is expanded and
+// none refers the parser to another file. A file that uses one is refused,
+// since its text cannot be read as written; one that declares but does not
+// use them reads normally.
+TEST(XmlFehlerhaft, EntitaetenWerdenWederAufgeloestNochGeholt) {
   Temp_ordner ordner;
   const auto geheim = ordner.schreiben("geheim.txt", "GEHEIM");
   ordner.schreiben("extern.dtd", "<!ENTITY e \"GEHEIM\">");
@@ -162,12 +163,21 @@ TEST(XmlFehlerhaft, EntitaetenBleibenUnausgewertet) {
   for (const auto& fall : {Entitaetsfall{"externe Entitaet", extern_entitaet, "&xxe;"},
                            Entitaetsfall{"externe DTD", externe_dtd, "&e;"},
                            Entitaetsfall{"Entitaetenbombe", bombe, "&lol9;"}}) {
+    const auto datei = ordner.schreiben("entitaet.xml", fall.inhalt);
     Xml_dokument dokument;
-    dokument.laden(ordner.schreiben("entitaet.xml", fall.inhalt));
-    const auto r = dokument.wurzel("r");
-    EXPECT_EQ(r.text(), fall.verweis) << fall.name;
-    EXPECT_EQ(r.attribut("a"), fall.verweis) << fall.name;
+    const std::string meldung = meldung_von<Xml_fehler>([&] { dokument.laden(datei); });
+    const std::string anfang = "Die Datei \"" + datei.string() + "\" verwendet die Entität \"" +
+                               fall.verweis + "\" (Zeile 1, Spalte ";
+    EXPECT_EQ(meldung.rfind(anfang, 0), 0u) << fall.name << ": " << meldung;
+    EXPECT_TRUE(
+        meldung.ends_with("); Entitäten einer Dokumenttypdeklaration werden nicht aufgelöst"))
+        << fall.name << ": " << meldung;
+    EXPECT_FALSE(dokument.wurzel_finden("r")) << fall.name;
   }
+
+  Xml_dokument dokument;
+  dokument.laden(ordner.schreiben("unbenutzt.xml", "<!DOCTYPE r SYSTEM \"extern.dtd\"><r>x</r>"));
+  EXPECT_EQ(dokument.wurzel("r").text(), "x");
 }
 
 }  // namespace

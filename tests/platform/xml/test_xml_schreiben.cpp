@@ -61,6 +61,44 @@ TEST(XmlSchreiben, HinUndZurueckMitUmlautenUndSonderzeichen) {
   EXPECT_EQ(wurzel.attribut("grenze"), "-2147483648");
 }
 
+// The parser turns a carriage return into a line feed, drops text of white
+// space alone and makes blanks of all white space in attributes; written
+// as references, every such text comes back as it went out.
+TEST(XmlSchreiben, LeerraumAusserBlanksKommtUnveraendertZurueck) {
+  const std::string texte[] = {"\t",     "\r",   "\n",       "\r\n",     " \t ",    "a\tb",
+                               "a\r\nb", "a\rb", "\t\r\n\t", "  vorn\r", "\r\n\r\n"};
+  Temp_ordner ordner;
+  const auto datei = ordner.pfad("leerraum.xml");
+  {
+    Xml_dokument dokument;
+    auto wurzel = dokument.wurzel_erzeugen("optionen");
+    for (const auto& text : texte) {
+      auto kriterium = wurzel.kind_anhaengen("kriterium");
+      kriterium.attribut_setzen("wert", text);
+      kriterium.kind_anhaengen("name").text_setzen(text);
+    }
+    dokument.speichern(datei);
+  }
+  Xml_dokument dokument;
+  dokument.laden(datei);
+  const auto wurzel = dokument.wurzel("optionen");
+  ASSERT_EQ(wurzel.anzahl_kinder(), std::size(texte));
+  for (std::size_t i = 0; i < std::size(texte); ++i) {
+    EXPECT_EQ(wurzel.kind(i).kind(0).text(), texte[i]) << i;
+    EXPECT_EQ(wurzel.kind(i).attribut("wert"), texte[i]) << i;
+  }
+}
+
+TEST(XmlSchreiben, MaskiertWasDerLeserSonstVeraendernWuerde) {
+  Xml_dokument dokument;
+  auto wurzel = dokument.wurzel_erzeugen("w");
+  wurzel.attribut_setzen("a", "\t\n\r<>&\"' ");
+  wurzel.kind_anhaengen("t").text_setzen("\t\n\r<>&\"' ");
+  EXPECT_EQ(dokument.als_text(),
+            "<w a=\"&#x9;&#xA;&#xD;&lt;&gt;&amp;&quot;' \">"
+            "<t>&#x9;&#xA;&#xD;&lt;&gt;&amp;\"' </t></w>");
+}
+
 TEST(XmlSchreiben, TextNurAusBlanksKommtLeerZurueck) {
   Temp_ordner ordner;
   const auto datei = ordner.pfad("blank.xml");
@@ -119,21 +157,22 @@ TEST(XmlSchreiben, FehlgeschlagenesSpeichernNenntDieDatei) {
   Xml_dokument dokument;
   dokument.wurzel_erzeugen("w");
   const auto ohne_ordner = ordner.pfad("fehlt") / "d.xml";
-  EXPECT_EQ(meldung_von<Xml_fehler>([&] { dokument.speichern(ohne_ordner); }),
-            "Die Datei \"" + ohne_ordner.string() + "\" konnte nicht gespeichert werden");
+  EXPECT_EQ(meldung_von<Speicher_fehler>([&] { dokument.speichern(ohne_ordner); }),
+            "Die Datei \"" + ohne_ordner.string() +
+                "\" konnte nicht gespeichert werden: Die Datei oder der Ordner existiert nicht");
   const auto ist_ordner = ordner.pfad("ordner");
   std::filesystem::create_directory(ist_ordner);
-  EXPECT_THROW(dokument.speichern(ist_ordner), Xml_fehler);
+  EXPECT_THROW(dokument.speichern(ist_ordner), Speicher_fehler);
 }
 
+// Also for root, whom the system would let write it.
 TEST(XmlSchreiben, SchreibgeschuetzteDateiWirdNichtUeberschrieben) {
-  if (geteuid() == 0) GTEST_SKIP() << "als root greift der Schreibschutz nicht";
   Temp_ordner ordner;
   const auto datei = ordner.schreiben("alt.xml", "<alt/>");
   std::filesystem::permissions(datei, std::filesystem::perms::owner_read);
   Xml_dokument dokument;
   dokument.wurzel_erzeugen("neu");
-  EXPECT_THROW(dokument.speichern(datei), Xml_fehler);
+  EXPECT_THROW(dokument.speichern(datei), Speicher_fehler);
   EXPECT_EQ(datei_inhalt(datei), "<alt/>");
 }
 
