@@ -44,8 +44,8 @@ int anlegen(std::string& muster) {
 
 ::ssize_t schreiben(int deskriptor, const char* daten, std::size_t groesse) {
   if (stoerung != nullptr && stoerung->schritt() == Speicherschritt::schreiben) {
-    const std::size_t rest = stoerung->nach_bytes() - std::min(stoerung->nach_bytes(),
-                                                               geschrieben_bisher);
+    const std::size_t rest =
+        stoerung->nach_bytes() - std::min(stoerung->nach_bytes(), geschrieben_bisher);
     if (rest == 0) {
       errno = stoerung->fehlernummer();
       return -1;

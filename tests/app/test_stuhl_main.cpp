@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <memory>
 
 #include "Anwendung.h"
@@ -19,6 +20,7 @@
 #include "Modal.h"
 #include "Registry.h"
 #include "Ribbon.h"
+#include "Speicherstoerung.h"
 #include "Splashtisch_frm.h"
 #include "Statusleiste.h"
 #include "Stuhl_main.h"
@@ -228,6 +230,34 @@ class Test_stuhl_main : public QObject {
     QCOMPARE(reg.ganzzahl_lesen(QStringLiteral("width")), f.frameGeometry().width());
   }
 
+  // A full disk at closing: the box says why, and the geometry stored
+  // before stays whole for the next start.
+  void geometrieBleibtAufVollemDatentraeger() {
+    Eigene_konfiguration konfig;
+    {
+      Tmain_stuhl f;
+      f.show();
+      f.move(40, 50);
+      f.close();
+    }
+    Tmain_stuhl f;
+    f.show();
+    f.move(300, 200);
+    auto box = std::make_shared<Gelesene_box>();
+    QPointer<QTimer> waechter = Modal::box_beantworten(box);
+    {
+      const plattform::Speicherstoerung voll(plattform::Speicherschritt::schreiben, ENOSPC);
+      f.close();
+    }
+    delete waechter;
+    QCOMPARE(box->text, QStringLiteral("Fehler beim Setzen der Daten für 'top': Der Datenträger "
+                                       "ist voll. In die Registry kann nicht geschrieben werden."));
+    plattform::Registry reg;
+    QVERIFY(reg.schluessel_oeffnen(schluessel, false));
+    QCOMPARE(reg.ganzzahl_lesen(QStringLiteral("top")), 50);
+    QCOMPARE(reg.ganzzahl_lesen(QStringLiteral("left")), 40);
+  }
+
   void geometrieSchluesselWaehrendDesLaufsGeloescht() {
     Eigene_konfiguration konfig;
     Tmain_stuhl f;
@@ -377,7 +407,10 @@ class Test_stuhl_main : public QObject {
     QCOMPARE(box->titel, QStringLiteral("Fehler"));
     QVERIFY2(box->text.endsWith(". Es ist ein Applicationsfehler aufgetreten."),
              qPrintable(box->text));
-    QVERIFY(box->text.contains(pfad));
+    QCOMPARE(box->text, QStringLiteral("Die Datei \"%1\" kann nicht erstellt werden: Die Datei "
+                                       "oder der Ordner existiert nicht. Es ist ein "
+                                       "Applicationsfehler aufgetreten.")
+                            .arg(pfad));
     QCOMPARE(box->knoepfe, QStringList{"OK"});
     QVERIFY(!f.act_Sitz->isEnabled());
     QVERIFY(f.isVisible());

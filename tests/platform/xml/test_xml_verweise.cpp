@@ -55,8 +55,9 @@ TEST(XmlVerweise, UnaufloesbareVerweiseVerweigernDieDatei) {
        nicht_wohlgeformt("die Entität \"&firma;\" ist nicht definiert (Zeile 1, Spalte 11)")},
       {"Spalte zählt Zeichen", "<n>Jürgen &nbsp;</n>",
        nicht_wohlgeformt("die Entität \"&nbsp;\" ist nicht definiert (Zeile 1, Spalte 11)")},
-      {"Großes X", "<r>&#X41;</r>", nicht_wohlgeformt("fehlerhafter Zeichenverweis \"&#\" "
-                                                      "(Zeile 1, Spalte 4)")},
+      {"Großes X", "<r>&#X41;</r>",
+       nicht_wohlgeformt("fehlerhafter Zeichenverweis \"&#\" "
+                         "(Zeile 1, Spalte 4)")},
       {"ohne Ziffern", "<r>&#;</r>",
        nicht_wohlgeformt("fehlerhafter Zeichenverweis \"&#\" (Zeile 1, Spalte 4)")},
       {"hexadezimal ohne Ziffern", "<r>&#x;</r>",
@@ -109,8 +110,8 @@ TEST(XmlVerweise, ErlaubteVerweiseUndVerweiseAusserhalbDesInhalts) {
        "\xEE\x80\x80\xEF\xBF\xBD\xF0\x90\x80\x80\xF4\x8F\xBF\xBF", " \xED\x9F\xBF"},
       {"Umlaute und Euro", "<r a=\"&#252;\">&#xFC;&#8364;</r>", "ü€", "ü"},
       {"in Kommentar, CDATA und Verarbeitungsanweisung",
-       "<?pi &x; &#1;?><r a='>&amp;'><!-- &uuml; & --><![CDATA[&uuml; &#1;]]></r>",
-       "&uuml; &#1;", ">&"},
+       "<?pi &x; &#1;?><r a='>&amp;'><!-- &uuml; & --><![CDATA[&uuml; &#1;]]></r>", "&uuml; &#1;",
+       ">&"},
       {"in der Dokumenttypdeklaration, ohne Verwendung",
        "<!DOCTYPE r [<!ENTITY x \"&#1;]>\"><!-- ] > --><?p ]>?>]><r a=\"a\">b</r>", "b", "a"},
   };
