@@ -3,7 +3,11 @@
 #include <QByteArray>
 #include <QFile>
 #include <array>
+#include <charconv>
+#include <cstring>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "Ansi.h"
@@ -55,6 +59,19 @@ void figur_anhaengen(plattform::Xml_knoten& wurzel, const Zeichnungselement& fig
   element.kind_anhaengen("name").text_setzen(name_als_utf8(figur.name));
 }
 
+// The document text of the figures, as the writer saves it.
+std::string als_text(std::span<const Zeichnungselement> figuren) {
+  plattform::Xml_dokument dokument;
+  plattform::Xml_knoten wurzel = dokument.wurzel_erzeugen("Zeichnung");
+  for (const Zeichnungselement& figur : figuren) figur_anhaengen(wurzel, figur);
+  return dokument.als_text();
+}
+
+std::string zu_gross(std::size_t bytes) {
+  return std::to_string(bytes) + " Bytes, erlaubt sind höchstens " +
+         std::to_string(hoechste_dateigroesse) + " Bytes";
+}
+
 void figurenzahl_pruefen(std::size_t anzahl, const std::string& wo) {
   if (anzahl <= hoechstzahl_figuren) return;
   throw Zeichnung_fehler(wo + " hat " + std::to_string(anzahl) +
@@ -81,6 +98,38 @@ plattform::Xml_knoten kind_von(const plattform::Xml_knoten& element, const char*
 
 // Fills a fresh record in the order figure, integers, name; the first
 // fault ends it, so a half-filled record never gets out.
+std::size_t dezimalstellen(std::int32_t zahl) {
+  char puffer[12];
+  return static_cast<std::size_t>(std::to_chars(puffer, puffer + sizeof puffer, zahl).ptr - puffer);
+}
+
+std::size_t geschriebene_groesse(std::span<const Zeichnungselement> figuren) {
+  constexpr std::string_view wurzel = "<Zeichnung></Zeichnung>";
+  constexpr std::string_view leere_wurzel = "<Zeichnung/>";
+  constexpr std::string_view rahmen = "<element Figur=\"\"><name></name></element>";
+  std::size_t kinder = 0;
+  for (const auto& [name, feld] : zahl_kinder) kinder += 2 * std::strlen(name) + 5;
+  std::size_t bytes = figuren.empty() ? leere_wurzel.size() : wurzel.size();
+  for (const Zeichnungselement& figur : figuren) {
+    bytes += rahmen.size() + kinder + dezimalstellen(figur.figur) +
+             plattform::geschriebene_textlaenge(name_als_utf8(figur.name));
+    for (const auto& [name, feld] : zahl_kinder) bytes += dezimalstellen(figur.*feld);
+  }
+  return bytes;
+}
+
+// A file within the reader's limit may still read into more than the
+// writer may save (a tab of one byte is written as "&#x9;"). Such a load
+// is taken back as a whole, so that what is loaded can always be saved.
+void wieder_speicherbar_pruefen(const fs::path& datei, std::vector<Zeichnungselement>& zeichnung,
+                                std::size_t vorher) {
+  const std::size_t bytes = geschriebene_groesse(std::span(zeichnung).subspan(vorher));
+  if (bytes <= hoechste_dateigroesse) return;
+  zeichnung.resize(vorher);
+  throw Zeichnung_fehler("Die Datei \"" + anzeige(datei) + "\" ergäbe beim Speichern " +
+                         zu_gross(bytes) + "; sie wird nicht geladen");
+}
+
 Zeichnungselement figur_lesen(const plattform::Xml_knoten& element, std::size_t position) {
   Zeichnungselement figur;
   figur.figur = plattform::str_to_int(plattform::variante_zu_text(element.attribut("Figur")));
@@ -93,6 +142,10 @@ Zeichnungselement figur_lesen(const plattform::Xml_knoten& element, std::size_t 
 
 }  // namespace
 
+std::size_t zeichnung_groesse(const std::vector<Zeichnungselement>& zeichnung) {
+  return geschriebene_groesse(zeichnung);
+}
+
 fs::path zeichnung_dateiname(const QString& basis) {
   QByteArray name = plattform::in_ansi(basis);
   name += "_zeichnung.xml";
@@ -101,15 +154,10 @@ fs::path zeichnung_dateiname(const QString& basis) {
 
 void zeichnung_schreiben(const std::vector<Zeichnungselement>& zeichnung, const fs::path& datei) {
   figurenzahl_pruefen(zeichnung.size(), "Die Zeichnung");
-  plattform::Xml_dokument dokument;
-  plattform::Xml_knoten wurzel = dokument.wurzel_erzeugen("Zeichnung");
-  for (const Zeichnungselement& figur : zeichnung) figur_anhaengen(wurzel, figur);
-  const std::string inhalt = dokument.als_text();
-  if (inhalt.size() > hoechste_dateigroesse) {
-    throw Zeichnung_fehler("Die Zeichnung ergäbe " + std::to_string(inhalt.size()) +
-                           " Bytes, erlaubt sind höchstens " +
-                           std::to_string(hoechste_dateigroesse) + " Bytes");
-  }
+  const std::size_t bytes = zeichnung_groesse(zeichnung);
+  if (bytes > hoechste_dateigroesse)
+    throw Zeichnung_fehler("Die Zeichnung ergäbe " + zu_gross(bytes));
+  const std::string inhalt = als_text(zeichnung);
   try {
     plattform::sicher_speichern(datei, inhalt);
   } catch (const plattform::Speicher_fehler& fehler) {
@@ -126,9 +174,11 @@ void zeichnung_anhaengen(const fs::path& datei, std::vector<Zeichnungselement>& 
   figurenzahl_pruefen(anzahl, "Die Datei \"" + anzeige(datei) + "\"");
   std::size_t position = 0;
   // Every child counts as a figure, whatever its tag.
+  const std::size_t vorher = zeichnung.size();
   for (const plattform::Xml_knoten element : wurzel.kinder()) {
     zeichnung.push_back(figur_lesen(element, ++position));
   }
+  wieder_speicherbar_pruefen(datei, zeichnung, vorher);
 }
 
 }  // namespace merovalquint

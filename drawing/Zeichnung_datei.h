@@ -35,6 +35,10 @@ inline constexpr std::uintmax_t hoechste_dateigroesse = 64u * 1024u * 1024u;
 // file. An empty base gives "_zeichnung.xml" in the current directory.
 std::filesystem::path zeichnung_dateiname(const QString& basis);
 
+// The bytes zeichnung_schreiben writes for `zeichnung`, counted without
+// building the file.
+std::size_t zeichnung_groesse(const std::vector<Zeichnungselement>& zeichnung);
+
 // Writes every figure, in list order. The new file replaces the old one
 // only once it is complete; on any error the old file stays as it was.
 void zeichnung_schreiben(const std::vector<Zeichnungselement>& zeichnung,
@@ -42,7 +46,9 @@ void zeichnung_schreiben(const std::vector<Zeichnungselement>& zeichnung,
 
 // Appends the figures of the file to `zeichnung`, in document order. Any
 // fault raises at the figure where it lies; the figures before it stay
-// appended and the faulty one is dropped. Messages are German: the XML
+// appended and the faulty one is dropped. A file whose figures the writer
+// could not save again (they would exceed its size limit) is refused as a
+// whole after reading. Messages are German: the XML
 // layer's, the conversion errors "'<text>' ist kein gültiger Integerwert"
 // and "Variante des Typs (Null) konnte nicht in Typ (OleStr) konvertiert
 // werden", and Zeichnung_fehler.

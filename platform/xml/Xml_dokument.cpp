@@ -1,5 +1,6 @@
 #include "Xml_dokument.h"
 
+#include <algorithm>
 #include <charconv>
 #include <pugixml.hpp>
 #include <utility>
@@ -85,32 +86,35 @@ std::size_t abstand(std::size_t a, std::size_t b) { return a > b ? a - b : b - a
 // of white space and, in attributes, turns all three into blanks. As
 // references they come back as they went out. Blanks stay as they are, so
 // a text of blanks alone still reads back empty.
+// What stands in the file for `c`, or nothing when it stands for itself.
+std::string_view maskierung(char c, bool im_attribut) {
+  switch (c) {
+    case '&':
+      return "&amp;";
+    case '<':
+      return "&lt;";
+    case '>':
+      return "&gt;";
+    case '"':
+      return im_attribut ? "&quot;" : std::string_view();
+    case '\t':
+      return "&#x9;";
+    case '\n':
+      return "&#xA;";
+    case '\r':
+      return "&#xD;";
+    default:
+      return {};
+  }
+}
+
 void maskiert_anhaengen(std::string& aus, const char* text, bool im_attribut) {
   for (const char* c = text; *c != '\0'; ++c) {
-    switch (*c) {
-      case '&':
-        aus += "&amp;";
-        break;
-      case '<':
-        aus += "&lt;";
-        break;
-      case '>':
-        aus += "&gt;";
-        break;
-      case '"':
-        aus += im_attribut ? "&quot;" : "\"";
-        break;
-      case '\t':
-        aus += "&#x9;";
-        break;
-      case '\n':
-        aus += "&#xA;";
-        break;
-      case '\r':
-        aus += "&#xD;";
-        break;
-      default:
-        aus += *c;
+    const std::string_view ersatz = maskierung(*c, im_attribut);
+    if (ersatz.empty()) {
+      aus += *c;
+    } else {
+      aus += ersatz;
     }
   }
 }
@@ -445,6 +449,12 @@ Xml_knoten Xml_dokument::wurzel_erzeugen(std::string_view name) {
 
 void Xml_dokument::speichern(const std::filesystem::path& datei) const {
   sicher_speichern(datei, als_text());
+}
+
+std::size_t geschriebene_textlaenge(std::string_view text) {
+  std::size_t laenge = 0;
+  for (const char c : text) laenge += std::max<std::size_t>(maskierung(c, false).size(), 1);
+  return laenge;
 }
 
 std::string Xml_dokument::als_text() const {

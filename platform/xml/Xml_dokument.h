@@ -167,4 +167,8 @@ class Xml_dokument {
   std::unique_ptr<Zustand> zustand_;
 };
 
+// The bytes the writer takes for `text` as the text of an element, for a
+// caller that must know the size of a file before it builds it.
+std::size_t geschriebene_textlaenge(std::string_view text);
+
 }  // namespace merovalquint::plattform

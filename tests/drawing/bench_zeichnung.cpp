@@ -98,11 +98,14 @@ void BM_DateiLesen(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+// 100,000 figures, the reader's limit, make a file large enough for the
+// check that it can be saved again.
 BENCHMARK(BM_DateiLesen)
     ->Arg(2500)
     ->Arg(5000)
     ->Arg(10000)
     ->Arg(20000)
+    ->Arg(100000)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 

@@ -222,6 +222,36 @@ TEST_F(ZeichnungDatei, RundreiseGibtDieselbenFigurenInDerselbenFolge) {
   EXPECT_TRUE(std::equal(zeichnung.begin(), zeichnung.end(), ziel.begin() + 1 + 6));
 }
 
+// The parser would make a line feed of a written carriage return and drop
+// a name of white space alone.
+TEST_F(ZeichnungDatei, NamenMitTabsUndZeilenendenKommenUnveraendertZurueck) {
+  std::vector<Zeichnungselement> zeichnung;
+  for (const char* name :
+       {"\t", "\r", "\r\n", "\n", " \t ", "a\tb", "Zeile 1\r\nZeile 2", "\t\t"}) {
+    zeichnung.push_back(figur_aus(1, 1, 2, 3, 4, 1, 1, 0, name));
+  }
+  const fs::path datei = pfad("F_zeichnung.xml");
+  zeichnung_schreiben(zeichnung, datei);
+  EXPECT_EQ(lesen(datei), zeichnung);
+}
+
+// The size that decides whether a loaded file could be saved again is
+// counted, not written: it must be the size the writer writes.
+TEST_F(ZeichnungDatei, GezaehlteGroesseIstDieGeschriebene) {
+  const std::vector<std::vector<Zeichnungselement>> zeichnungen = {
+      {},
+      {figur_aus(0, 0, 0, 0, 0, 0, 0, 0)},
+      {figur_aus(2, kleinste, groesste, -1, 10, kleinste, groesste, 123456),
+       figur_aus(-7, 5, 6, 7, 8, 0, -4, 12, "Grüße an Ödön <&> \"'"),
+       figur_aus(1, 1, 1, 1, 1, 1, 1, 1, "\t\r\n x\ty")},
+  };
+  const fs::path datei = pfad("F_zeichnung.xml");
+  for (const auto& zeichnung : zeichnungen) {
+    zeichnung_schreiben(zeichnung, datei);
+    EXPECT_EQ(zeichnung_groesse(zeichnung), fs::file_size(datei)) << zeichnung.size();
+  }
+}
+
 TEST_F(ZeichnungDatei, NamenGehenDurchDieKodierungDerLocale) {
   const fs::path datei = schreiben(zeichnung_xml(element_xml(" Figur=\"1\"", "1", "Grüße")));
   Locale ascii("C");
@@ -474,6 +504,47 @@ TEST_F(ZeichnungDatei, TiefeVerschachtelungIstEinFehlerKeinAbsturz) {
   EXPECT_EQ(lesefehler(schreiben(zeichnung_xml(tief)), ziel),
             "Variante des Typs (Null) konnte nicht in Typ (OleStr) konvertiert werden");
   EXPECT_TRUE(ziel.empty());
+}
+
+// A name the writer could not put back refuses the whole file before any
+// figure is appended, so the drawing in memory can still be saved.
+TEST_F(ZeichnungDatei, VerboteneZeichenImNamenLadenNichtsUndSpeichernBleibtMoeglich) {
+  for (const char* name : {"&#1;", "&#xFFFE;", "&#xD800;", "a&#0;", "M&uuml;ller"}) {
+    const fs::path datei = schreiben(
+        zeichnung_xml(figur_xml() + figur_xml() + element_xml(" Figur=\"2\"", "3", name)));
+    std::vector<Zeichnungselement> ziel = {figur_aus(1, 9, 9, 9, 9, 1, 1, 0)};
+    const std::string meldung = lesefehler(datei, ziel);
+    EXPECT_TRUE(meldung.starts_with("Die Datei \"" + datei.string() +
+                                    "\" ist kein wohlgeformtes XML-Dokument: "))
+        << meldung;
+    EXPECT_EQ(ziel, std::vector<Zeichnungselement>{figur_aus(1, 9, 9, 9, 9, 1, 1, 0)}) << name;
+    zeichnung_schreiben(ziel, pfad("G_zeichnung.xml"));
+    EXPECT_EQ(lesen(pfad("G_zeichnung.xml")), ziel) << name;
+  }
+}
+
+// A file within the reader's size limit can hold a name the writer would
+// need more than that limit for (each tab is written as a reference):
+// such a file is refused, one whose figures fit is read.
+TEST_F(ZeichnungDatei, WasBeimSpeichernZuGrossWuerdeWirdNichtGeladen) {
+  const std::size_t laenge = hoechste_dateigroesse / 5 + 1;
+  const fs::path tabs =
+      schreiben(zeichnung_xml(element_xml(" Figur=\"1\"", "1", "a" + std::string(laenge, '\t'))));
+  std::vector<Zeichnungselement> ziel = {figur_aus(1, 9, 9, 9, 9, 1, 1, 0)};
+  const std::string meldung = lesefehler(tabs, ziel);
+  EXPECT_TRUE(meldung.starts_with("Die Datei \"" + tabs.string() + "\" ergäbe beim Speichern "))
+      << meldung.substr(0, 200);
+  EXPECT_TRUE(
+      meldung.ends_with(" Bytes, erlaubt sind höchstens 67108864 Bytes; sie wird nicht "
+                        "geladen"))
+      << meldung.substr(0, 200);
+  EXPECT_EQ(ziel.size(), 1u);
+
+  const fs::path buchstaben = schreiben(
+      zeichnung_xml(element_xml(" Figur=\"1\"", "1", std::string(laenge, 'a'))), "B_zeichnung.xml");
+  zeichnung_anhaengen(buchstaben, ziel);
+  ASSERT_EQ(ziel.size(), 2u);
+  EXPECT_EQ(ziel.back().name.size(), laenge);
 }
 
 TEST_F(ZeichnungDatei, GroessteErlaubteZahlVonFigurenWirdGelesen) {
