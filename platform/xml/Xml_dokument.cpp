@@ -108,15 +108,17 @@ std::string_view maskierung(char c, bool im_attribut) {
   }
 }
 
+// Runs of characters that stand for themselves go out in one piece.
 void maskiert_anhaengen(std::string& aus, const char* text, bool im_attribut) {
+  const char* lauf = text;
   for (const char* c = text; *c != '\0'; ++c) {
     const std::string_view ersatz = maskierung(*c, im_attribut);
-    if (ersatz.empty()) {
-      aus += *c;
-    } else {
-      aus += ersatz;
-    }
+    if (ersatz.empty()) continue;
+    aus.append(lauf, c);
+    aus += ersatz;
+    lauf = c + 1;
   }
+  aus += lauf;
 }
 
 void start_tag_anhaengen(std::string& aus, const pugi::xml_node& element) {
