@@ -1,9 +1,11 @@
 // Speed of the shaking search.
 //
-// Schuteln: candidates per second of the search loop, next to a bare loop
-// that does only what every candidate must do (two draws from the seed
-// source, seeding an MT19937, the exchanges, the score). Both run the same
-// number of candidates; compare their items_per_second.
+// Schuteln: candidates per second of the search with a message step that
+// does nothing, today's way (a fresh std::mt19937 for every swap step,
+// Weg 0) next to the tabulated steps (Weg 1), in searches of 200,000 and
+// 2,000,000 candidates. Every search fills its own table, so the short
+// search pays for almost all 32,768 fills; a real search of a minute or
+// more makes tens of millions of candidates. Compare items_per_second.
 //
 // Sortieren: the result sort of 501 orders that are sorted but for the
 // last, as every kept candidate leaves them, against the literal passes.
@@ -11,11 +13,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <numeric>
 #include <random>
 
 #include "Hilfen.h"
-#include "Samel_klasse.h"
 #include "Schutel_klasse.h"
 #include "Wortgetreu.h"
 #include "Zufallsquelle.h"
@@ -23,17 +23,16 @@
 namespace merovalquint {
 namespace {
 
-constexpr int kandidaten_je_suche = 200'000;
-
 // A clock that costs a real clock reading but lets the search end after a
 // fixed number of candidates.
 struct Zaehluhr {
-  static inline int kandidaten = 0;
+  static inline std::int64_t kandidaten = 0;
+  static inline std::int64_t halt_nach = 0;
   static void schritt() { ++kandidaten; }
   static std::int64_t lesen() {
     const auto echt = std::chrono::system_clock::now().time_since_epoch().count();
     benchmark::DoNotOptimize(echt);
-    return kandidaten >= kandidaten_je_suche ? 4'000'000'000 : 0;
+    return kandidaten >= halt_nach ? 4'000'000'000 : 0;
   }
 };
 
@@ -52,45 +51,36 @@ Aufgabe aufgabe(std::size_t n, std::int32_t punkte_bis, std::int32_t resultate) 
 }
 
 void BM_Schuteln(benchmark::State& state) {
+  const bool neu = state.range(0) != 0;
   const auto a =
-      aufgabe(static_cast<std::size_t>(state.range(0)), static_cast<std::int32_t>(state.range(1)),
-              static_cast<std::int32_t>(state.range(2)));
+      aufgabe(static_cast<std::size_t>(state.range(1)), static_cast<std::int32_t>(state.range(2)),
+              static_cast<std::int32_t>(state.range(3)));
+  const auto tausch = static_cast<std::int32_t>(state.range(4));
+  Zaehluhr::halt_nach = state.range(5);
   Schutel::nachrichten_schritt_setzen(&Zaehluhr::schritt);
   Schutel::uhr_setzen(&Zaehluhr::lesen);
+  Zufallsquelle::zustand_setzen(Zufallsquelle::anfangszustand);
   for (auto _ : state) {
     Zaehluhr::kandidaten = 0;
-    benchmark::DoNotOptimize(Schutel::schuteln(a.matrix, a.resultate, 0, a.daten, 10, 60, {}));
+    if (neu) {
+      benchmark::DoNotOptimize(
+          Schutel::schuteln(a.matrix, a.resultate, 0, a.daten, tausch, 60, {}));
+    } else {
+      benchmark::DoNotOptimize(test::wortgetreu_schuteln(
+          a.matrix, a.resultate, 0, a.daten, tausch, 60, {}, &Zaehluhr::schritt, &Zaehluhr::lesen));
+    }
   }
   Schutel::uhr_setzen(nullptr);
   Schutel::nachrichten_schritt_setzen(nullptr);
-  state.SetItemsProcessed(state.iterations() * kandidaten_je_suche);
+  state.SetItemsProcessed(state.iterations() * Zaehluhr::halt_nach);
 }
 
-void BM_NurPflichtarbeit(benchmark::State& state) {
-  const auto a = aufgabe(static_cast<std::size_t>(state.range(0)),
-                         static_cast<std::int32_t>(state.range(1)), 0);
-  const auto n = static_cast<std::uint32_t>(a.daten.punkte.size());
-  Sitzordnung ordnung(n);
-  std::iota(ordnung.begin(), ordnung.end(), 0);
-  for (auto _ : state) {
-    for (int k = 0; k < kandidaten_je_suche; ++k) {
-      Zufallsquelle::ziehen();
-      std::mt19937 generator(static_cast<std::uint32_t>(Zufallsquelle::ziehen()));
-      for (int t = 0; t < 10; ++t) {
-        const auto x = Schutel::position(generator, n);
-        auto y = Schutel::position(generator, n);
-        while (y == x) y = Schutel::position(generator, n);
-        std::swap(ordnung[x], ordnung[y]);
-      }
-      benchmark::DoNotOptimize(Samel::punkte_differenz(ordnung, a.daten));
-    }
-  }
-  state.SetItemsProcessed(state.iterations() * kandidaten_je_suche);
-}
-
-// n, points 1..bis, anzahl_resultate
-BENCHMARK(BM_Schuteln)->Args({100, 100, 50})->Args({20, 5, 500})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NurPflichtarbeit)->Args({100, 100})->Args({20, 5})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Schuteln)
+    ->ArgNames({"Weg", "n", "bis", "Resultate", "Tausch", "Kandidaten"})
+    ->ArgsProduct({{0, 1}, {100}, {100}, {50}, {10}, {200'000, 2'000'000}})
+    ->ArgsProduct({{0, 1}, {20}, {5}, {500}, {10}, {200'000}})
+    ->ArgsProduct({{0, 1}, {100}, {100}, {50}, {500}, {200'000}})
+    ->Unit(benchmark::kMillisecond);
 
 // 501 orders of 21 entries, ascending, then a new last order with a random
 // score: what the kept list looks like before every sort in the loop.

@@ -7,7 +7,7 @@
 
 #include "Pruefung.h"
 #include "Samel_klasse.h"
-#include "Zufallsquelle.h"
+#include "Tauschschritt.h"
 
 namespace merovalquint {
 
@@ -90,6 +90,35 @@ void letzten_einsortieren(Liste& liste, std::size_t stelle) {
   drehen(pos_it, anfang + static_cast<std::ptrdiff_t>(gleich_ende) + 1, m - groesser_gleich);
 }
 
+// The score of Samel::punkte_differenz for persons known to have points:
+// a search's orders hold the checked start order's persons, only moved.
+// Without the check in the loop the values are read straight through.
+std::int32_t punkte_geprueft(const Sitzordnung& personen, const std::int32_t* punkte) {
+  std::uint32_t summe = 0;
+  std::int32_t vorher = 0;
+  for (const std::int32_t p : personen) {
+    const std::int32_t jetzt = punkte[p];
+    const std::uint32_t differenz =
+        static_cast<std::uint32_t>(vorher) - static_cast<std::uint32_t>(jetzt);
+    const std::uint32_t betrag =
+        static_cast<std::int32_t>(differenz) < 0 ? 0u - differenz : differenz;
+    summe += vorher != 0 ? betrag : 0u;
+    vorher = jetzt;
+  }
+  return static_cast<std::int32_t>(summe);
+}
+
+// One candidate of a search from the persons of the current order
+// (without its score): the exchanges, one pass of the message loop, the
+// score appended.
+void kandidat_machen(Sitzordnung& personen, Tauschschritt& schritt, const Personendaten& daten,
+                     std::int32_t& punkte) {
+  schritt.tauschen(personen);
+  g_nachrichten_schritt();
+  punkte = punkte_geprueft(personen, daten.punkte.data());
+  personen.push_back(punkte);
+}
+
 bool bis_auf_letzten_sortiert(const Liste& liste, std::size_t stelle) {
   for (std::size_t k = 0; k + 2 < liste.size(); ++k) {
     if (liste[k][stelle] > liste[k + 1][stelle]) return false;
@@ -126,35 +155,10 @@ void eingaben_pruefen(const Personendaten& daten, std::int32_t anzahl_resultate)
 
 }  // namespace
 
-std::uint32_t Schutel::position(std::mt19937& generator, std::uint32_t n) {
-  // Lemire's multiply-and-reject: unbiased, and mostly without a division.
-  std::uint64_t produkt = std::uint64_t{generator()} * n;
-  auto unten = static_cast<std::uint32_t>(produkt);
-  if (unten < n) {
-    const std::uint32_t schwelle = (0u - n) % n;
-    while (unten < schwelle) {
-      produkt = std::uint64_t{generator()} * n;
-      unten = static_cast<std::uint32_t>(produkt);
-    }
-  }
-  return static_cast<std::uint32_t>(produkt >> 32);
-}
-
 Sitzordnung Schutel::personen_tauschen(Sitzordnung ordnung, const Personendaten& daten,
                                        std::int32_t anzahl_tausch, std::int32_t& punkte) {
-  const std::size_t n = ordnung.size();
-  if (anzahl_tausch > 0 && n < 2) {
-    throw Eingabe_fehler("Zum Tauschen werden mindestens zwei Plätze gebraucht");
-  }
-  Zufallsquelle::ziehen();
-  std::mt19937 generator(static_cast<std::uint32_t>(Zufallsquelle::ziehen()));
-  const auto plaetze = static_cast<std::uint32_t>(n);
-  for (std::int32_t t = 0; t < anzahl_tausch; ++t) {
-    const std::uint32_t a = position(generator, plaetze);
-    std::uint32_t b = position(generator, plaetze);
-    while (b == a) b = position(generator, plaetze);
-    std::swap(ordnung[a], ordnung[b]);
-  }
+  Tauschschritt schritt(ordnung.size(), anzahl_tausch, 0);  // one step: no table
+  schritt.tauschen(ordnung);
   g_nachrichten_schritt();
   punkte = Samel::punkte_differenz(ordnung, daten);
   ordnung.push_back(punkte);
@@ -187,13 +191,14 @@ std::vector<Sitzordnung> Schutel::schuteln(const Startmatrix& matrix, std::int32
   eingaben_pruefen(daten, anzahl_resultate);
   Sitzordnung aktuell = anfangs_ordnung(matrix, start_person, daten, std::move(start));
 
+  Tauschschritt schritt(daten.punkte.size(), anzahl_tausch);
   std::vector<Sitzordnung> behalten;
   behalten.reserve(static_cast<std::size_t>(anzahl_resultate) + 1);
   behalten.push_back(aktuell);
   std::int32_t punkte = 0;
   for (std::int32_t i = 0; i < anzahl_resultate; ++i) {
     aktuell.pop_back();
-    aktuell = personen_tauschen(std::move(aktuell), daten, anzahl_tausch, punkte);
+    kandidat_machen(aktuell, schritt, daten, punkte);
     behalten.push_back(aktuell);
   }
   behalten = resultate_sortieren(std::move(behalten));
@@ -201,7 +206,7 @@ std::vector<Sitzordnung> Schutel::schuteln(const Startmatrix& matrix, std::int32
 
   do {
     aktuell.pop_back();
-    aktuell = personen_tauschen(std::move(aktuell), daten, anzahl_tausch, punkte);
+    kandidat_machen(aktuell, schritt, daten, punkte);
     if (punkte <= schwelle) {
       behalten.back() = aktuell;  // the worst kept order gives way
       behalten = resultate_sortieren(std::move(behalten));

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
+#include <vector>
 
 #include "Typen.h"
 
@@ -30,7 +30,8 @@ class Schutel {
 
   // One candidate: `anzahl_tausch` random exchanges of the person indexes
   // in `ordnung` (no score), scored; the score is appended and also
-  // written to `punkte`.
+  // written to `punkte`. The search makes the same candidates through a
+  // table of the exchanges that lives as long as the search.
   static Sitzordnung personen_tauschen(Sitzordnung ordnung, const Personendaten& daten,
                                        std::int32_t anzahl_tausch, std::int32_t& punkte);
 
@@ -42,10 +43,6 @@ class Schutel {
   static void nachrichten_schritt_setzen(Nachrichten_schritt schritt);
   // nullptr restores the wall clock.
   static void uhr_setzen(Uhr uhr);
-
-  // A position 0..n-1, every one equally likely (n > 0). Shared with the
-  // benchmark's bare loop so both pay the same.
-  static std::uint32_t position(std::mt19937& generator, std::uint32_t n);
 };
 
 }  // namespace merovalquint

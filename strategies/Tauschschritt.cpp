@@ -1,0 +1,121 @@
+#include "Tauschschritt.h"
+
+#include <new>
+#include <numeric>
+#include <utility>
+
+#include "Zufallsquelle.h"
+
+namespace merovalquint {
+
+namespace {
+
+// Positions travel as 16-bit table entries.
+constexpr std::size_t groesste_tabelle_plaetze = std::size_t{1} << 16;
+
+// The exchanges that the seed value `wert` draws for `plaetze` seats:
+// `tausch(a, b)` once per exchange, in order.
+template <typename Tausch>
+void tausche_ziehen(std::uint32_t wert, std::uint32_t plaetze, std::int32_t anzahl,
+                    Tausch&& tausch) {
+  Mt19937 generator(wert);
+  for (std::int32_t t = 0; t < anzahl; ++t) {
+    const std::uint32_t a = Tauschschritt::position(generator, plaetze);
+    std::uint32_t b = Tauschschritt::position(generator, plaetze);
+    while (b == a) b = Tauschschritt::position(generator, plaetze);
+    tausch(a, b);
+  }
+}
+
+}  // namespace
+
+Tauschschritt::Tauschschritt(std::size_t plaetze, std::int32_t anzahl_tausch, std::size_t budget)
+    : plaetze_(static_cast<std::uint32_t>(plaetze)), anzahl_tausch_(anzahl_tausch) {
+  if (anzahl_tausch > 0 && plaetze < 2) {
+    throw Eingabe_fehler("Zum Tauschen werden mindestens zwei Plätze gebraucht");
+  }
+  form_ = form_waehlen(budget);
+  if (form_ == Form::permutation) {
+    // Room for the score that the caller appends after the step.
+    puffer_.reserve(plaetze + 1);
+    puffer_.resize(plaetze);
+  }
+}
+
+Tauschschritt::Form Tauschschritt::form_waehlen(std::size_t budget) {
+  if (anzahl_tausch_ <= 0) return Form::ohne_tausch;
+  if (plaetze_ > groesste_tabelle_plaetze) return Form::direkt;
+  // The composition replaces the exchanges where it is the shorter entry:
+  // one read and write per seat instead of two per exchange.
+  const std::size_t liste = 2 * static_cast<std::size_t>(anzahl_tausch_);
+  const bool zusammensetzen = plaetze_ < liste;
+  eintrag_laenge_ = zusammensetzen ? plaetze_ : liste;
+  if (eintrag_laenge_ > budget / (seed_werte * sizeof(Eintrag))) return Form::direkt;
+  // The table is only a speed-up: without the memory the steps draw anew.
+  tabelle_.reset(new (std::nothrow) Eintrag[seed_werte * eintrag_laenge_]);
+  if (!tabelle_) return Form::direkt;
+  return zusammensetzen ? Form::permutation : Form::tauschliste;
+}
+
+void Tauschschritt::tauschen(Sitzordnung& personen) {
+  if (personen.size() != plaetze_) {
+    throw Eingabe_fehler("Die Sitzordnung hat nicht die Länge des Tauschschritts");
+  }
+  Zufallsquelle::ziehen();
+  const auto wert = static_cast<std::uint32_t>(Zufallsquelle::ziehen());
+  switch (form_) {
+    case Form::ohne_tausch:
+      return;
+    case Form::direkt:
+      direkt_tauschen(personen, wert);
+      return;
+    case Form::tauschliste:
+      if (!gefuellt_[wert]) liste_fuellen(wert);
+      liste_anwenden(personen, eintrag(wert));
+      return;
+    case Form::permutation:
+      if (!gefuellt_[wert]) permutation_fuellen(wert);
+      permutieren(personen, eintrag(wert));
+      return;
+  }
+}
+
+void Tauschschritt::direkt_tauschen(Sitzordnung& personen, std::uint32_t wert) const {
+  tausche_ziehen(wert, plaetze_, anzahl_tausch_,
+                 [&](std::uint32_t a, std::uint32_t b) { std::swap(personen[a], personen[b]); });
+}
+
+void Tauschschritt::liste_fuellen(std::uint32_t wert) {
+  Eintrag* paar = eintrag(wert);
+  tausche_ziehen(wert, plaetze_, anzahl_tausch_, [&](std::uint32_t a, std::uint32_t b) {
+    paar[0] = static_cast<Eintrag>(a);
+    paar[1] = static_cast<Eintrag>(b);
+    paar += 2;
+  });
+  gefuellt_[wert] = true;
+}
+
+// Exchanging the entries of the identity gives, for every seat, the seat
+// whose person the exchanges bring there.
+void Tauschschritt::permutation_fuellen(std::uint32_t wert) {
+  Eintrag* herkunft = eintrag(wert);
+  std::iota(herkunft, herkunft + plaetze_, Eintrag{0});
+  tausche_ziehen(wert, plaetze_, anzahl_tausch_,
+                 [&](std::uint32_t a, std::uint32_t b) { std::swap(herkunft[a], herkunft[b]); });
+  gefuellt_[wert] = true;
+}
+
+void Tauschschritt::liste_anwenden(Sitzordnung& personen, const Eintrag* paare) const {
+  std::int32_t* p = personen.data();
+  for (std::int32_t t = 0; t < anzahl_tausch_; ++t, paare += 2) std::swap(p[paare[0]], p[paare[1]]);
+}
+
+void Tauschschritt::permutieren(Sitzordnung& personen, const Eintrag* herkunft) {
+  puffer_.resize(plaetze_);
+  const std::int32_t* alt = personen.data();
+  std::int32_t* neu = puffer_.data();
+  for (std::uint32_t i = 0; i < plaetze_; ++i) neu[i] = alt[herkunft[i]];
+  personen.swap(puffer_);
+}
+
+}  // namespace merovalquint

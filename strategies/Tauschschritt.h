@@ -1,0 +1,89 @@
+// The exchanges of the shaking search's swap steps, made once per seed
+// value and then looked up.
+//
+// A swap step seeds a fresh MT19937 with a value from the seed source, and
+// that source yields only the values 0..32767. For a given number of seats
+// and exchanges each value therefore always draws the same exchanges. One
+// search keeps them in a table, filled for a value the first time it comes
+// up, so the first candidates never wait for a table. Where the exchanges
+// of all values would take more than the budget, every step draws them
+// anew.
+#pragma once
+
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "Mt19937.h"
+#include "Typen.h"
+
+namespace merovalquint {
+
+class Tauschschritt {
+ public:
+  static constexpr std::size_t seed_werte = 32768;
+  static constexpr std::size_t standard_budget = std::size_t{64} << 20;
+
+  enum class Form {
+    ohne_tausch,  // no exchange to make
+    direkt,       // drawn anew every time
+    tauschliste,  // the exchanges, two positions each
+    permutation,  // their composition: where each seat's person comes from
+  };
+
+  // For orders of `plaetze` persons; `anzahl_tausch` of 0 or less makes no
+  // exchange. The table, when it fits `budget` bytes, is reserved here and
+  // filled by the steps.
+  Tauschschritt(std::size_t plaetze, std::int32_t anzahl_tausch,
+                std::size_t budget = standard_budget);
+
+  // One swap step on `personen` (the persons without a score): draws two
+  // values from the seed source and makes the second one's exchanges.
+  // The permutation form hands back the persons in another buffer of the
+  // same capacity. Makes no allocation.
+  void tauschen(Sitzordnung& personen);
+
+  Form form() const { return form_; }
+
+  // A position 0..n-1, every one equally likely (n > 0).
+  static std::uint32_t position(Mt19937& generator, std::uint32_t n) {
+    // Lemire's multiply-and-reject: unbiased, and mostly without a division.
+    std::uint64_t produkt = std::uint64_t{generator()} * n;
+    auto unten = static_cast<std::uint32_t>(produkt);
+    if (unten < n) {
+      const std::uint32_t schwelle = (0u - n) % n;
+      while (unten < schwelle) {
+        produkt = std::uint64_t{generator()} * n;
+        unten = static_cast<std::uint32_t>(produkt);
+      }
+    }
+    return static_cast<std::uint32_t>(produkt >> 32);
+  }
+
+ private:
+  using Eintrag = std::uint16_t;
+
+  Form form_waehlen(std::size_t budget);
+  const Eintrag* eintrag(std::uint32_t wert) const {
+    return tabelle_.get() + static_cast<std::size_t>(wert) * eintrag_laenge_;
+  }
+  Eintrag* eintrag(std::uint32_t wert) {
+    return tabelle_.get() + static_cast<std::size_t>(wert) * eintrag_laenge_;
+  }
+  void direkt_tauschen(Sitzordnung& personen, std::uint32_t wert) const;
+  void liste_fuellen(std::uint32_t wert);
+  void permutation_fuellen(std::uint32_t wert);
+  void liste_anwenden(Sitzordnung& personen, const Eintrag* paare) const;
+  void permutieren(Sitzordnung& personen, const Eintrag* herkunft);
+
+  std::uint32_t plaetze_;
+  std::int32_t anzahl_tausch_;
+  Form form_ = Form::direkt;
+  std::size_t eintrag_laenge_ = 0;
+  std::unique_ptr<Eintrag[]> tabelle_;
+  std::bitset<seed_werte> gefuellt_;
+  Sitzordnung puffer_;
+};
+
+}  // namespace merovalquint
