@@ -1,12 +1,19 @@
 // Speed of the placement commands' own work in the real window.
 //
 // Schuetteln: candidates per second of the shaking search with the hook
-// the window sets (one pass of the Qt event loop per candidate) against a
-// hook that does nothing, for 24 and 100 persons.
+// the window sets (one pass of the Qt event loop per candidate) and with a
+// hook that does nothing, today's way (a fresh std::mt19937 per swap step
+// and a pass through QCoreApplication, Weg 0) next to the tabulated steps
+// and the platform's pass (Weg 1). Every search fills its own table of
+// exchanges, so the 200,000-candidate search pays for almost all 32,768
+// fills; a search of a minute makes tens of millions of candidates.
+// Durchgang: one pass of the event loop with the shown window, today's
+// and the platform's.
 // Seite: building and saving the result page of 501 seat orders of 500
 // persons.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -19,45 +26,68 @@
 #include "Resultat_seite.h"
 #include "Schutel_klasse.h"
 #include "Stuhl_main.h"
+#include "Wortgetreu.h"
+#include "Zufallsquelle.h"
 
 namespace merovalquint {
 namespace {
 
-constexpr int kandidaten_je_suche = 100'000;
-
 struct Zaehluhr {
-  static inline int gelesen = 0;
+  static inline std::int64_t gelesen = 0;
+  static inline std::int64_t halt_nach = 0;
   static std::int64_t lesen() {
     benchmark::DoNotOptimize(std::chrono::system_clock::now());
-    return ++gelesen >= kandidaten_je_suche ? 4'000'000'000 : 0;
+    return ++gelesen >= halt_nach ? 4'000'000'000 : 0;
   }
 };
 
 void kein_schritt() {}
 
+// The pass as the window made it before the platform had its own.
+void heutiger_durchgang() {
+  QCoreApplication::processEvents();
+  if (main_stuhl && main_stuhl->wird_geschlossen()) throw befehl::Suche_beendet{};
+}
+
 void BM_Schuetteln(benchmark::State& state) {
-  const auto n = static_cast<std::size_t>(state.range(0));
-  const bool mit_schleife = state.range(1) != 0;
+  const bool neu = state.range(0) != 0;
+  const auto n = static_cast<std::size_t>(state.range(1));
+  const bool mit_schleife = state.range(2) != 0;
+  Zaehluhr::halt_nach = state.range(3);
   std::mt19937 zufall(5);
   const auto punkte = test::zufalls_punkte(zufall, n, 60);
   const auto matrix = test::matrix_aus_punkte(punkte);
   const auto daten = test::daten_aus_punkte(punkte);
-  Schutel::nachrichten_schritt_setzen(mit_schleife ? &befehl::nachrichten_einmal : &kein_schritt);
+  const auto schritt = !mit_schleife ? &kein_schritt
+                       : neu         ? &befehl::nachrichten_einmal
+                                     : &heutiger_durchgang;
+  Schutel::nachrichten_schritt_setzen(schritt);
   Schutel::uhr_setzen(&Zaehluhr::lesen);
+  Zufallsquelle::zustand_setzen(Zufallsquelle::anfangszustand);
   for (auto _ : state) {
     Zaehluhr::gelesen = 0;
-    benchmark::DoNotOptimize(Schutel::schuteln(matrix, 50, 0, daten, 10, 60, {}));
+    if (neu) {
+      benchmark::DoNotOptimize(Schutel::schuteln(matrix, 50, 0, daten, 10, 60, {}));
+    } else {
+      benchmark::DoNotOptimize(
+          test::wortgetreu_schuteln(matrix, 50, 0, daten, 10, 60, {}, schritt, &Zaehluhr::lesen));
+    }
   }
   Schutel::uhr_setzen(nullptr);
-  state.SetItemsProcessed(state.iterations() * kandidaten_je_suche);
+  Schutel::nachrichten_schritt_setzen(nullptr);
+  state.SetItemsProcessed(state.iterations() * Zaehluhr::halt_nach);
 }
 BENCHMARK(BM_Schuetteln)
-    ->ArgNames({"n", "Ereignisschleife"})
-    ->Args({24, 0})
-    ->Args({24, 1})
-    ->Args({100, 0})
-    ->Args({100, 1})
+    ->ArgNames({"Weg", "n", "Ereignisschleife", "Kandidaten"})
+    ->ArgsProduct({{0, 1}, {24}, {0, 1}, {200'000}})
+    ->ArgsProduct({{0, 1}, {100}, {0, 1}, {200'000, 2'000'000}})
     ->Unit(benchmark::kMillisecond);
+
+void BM_Durchgang(benchmark::State& state) {
+  const auto durchgang = state.range(0) != 0 ? &befehl::nachrichten_einmal : &heutiger_durchgang;
+  for (auto _ : state) durchgang();
+}
+BENCHMARK(BM_Durchgang)->ArgName("Weg")->Arg(0)->Arg(1);
 
 void BM_Seite(benchmark::State& state) {
   std::mt19937 zufall(9);

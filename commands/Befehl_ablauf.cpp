@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 
+#include "Ereignisschleife.h"
 #include "Meldung.h"
 #include "Pruefung.h"
 #include "Stuhl_main.h"
@@ -70,7 +71,7 @@ void personen_eintragen(QComboBox* liste, const QStringList& namen) {
 }
 
 void nachrichten_einmal() {
-  QCoreApplication::processEvents();
+  plattform::ereignisse_einmal();
   if (main_stuhl && main_stuhl->wird_geschlossen()) throw Suche_beendet{};
 }
 
