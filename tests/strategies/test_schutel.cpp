@@ -81,6 +81,22 @@ TEST_F(SchutelTest, OhneZeitGenauEinKandidatNachDenErsten) {
   }
 }
 
+// The search scores its candidates without looking the persons up one by
+// one; at the edges of 32-bit arithmetic the scores still wrap as the
+// score rule's do.
+TEST_F(SchutelTest, PunkteWieDieBewertungAuchAmRand) {
+  kandidaten_begrenzen(400);
+  const auto daten = daten_aus_punkte({INT_MIN, INT_MAX, 0, -1, 1, 0, INT_MAX, INT_MIN + 1, 7});
+  Sitzordnung start = {8, 7, 6, 5, 4, 3, 2, 1, 0};
+  start.push_back(Samel::punkte_differenz(start, daten));
+  const auto ergebnis = Schutel::schuteln({}, 30, 0, daten, 3, 60, start);
+  ASSERT_EQ(ergebnis.size(), 31u);
+  for (const auto& ordnung : ergebnis) {
+    EXPECT_TRUE(test::ist_permutation(ordnung, 9));
+    EXPECT_EQ(ordnung.back(), Samel::punkte_differenz(ohne_punkte(ordnung), daten));
+  }
+}
+
 TEST_F(SchutelTest, UhrWirdErstNachDenErstenKandidatenGelesen) {
   kandidaten_begrenzen(30);
   const auto punkte = std::vector<std::int32_t>{4, 8, 1, 9, 3, 3};
