@@ -25,6 +25,26 @@ class Mt19937 {
     geseedet_bis_ = 1;
   }
 
+  // Seeds four new generators side by side, as far as `ziehungen` draws
+  // from each reach. Each chain of the seeding waits for its previous
+  // word; four independent chains keep the processor busy while they
+  // wait. A generator drawn from further seeds the rest itself.
+  static void vier_seeden(std::array<Mt19937, 4>& g, std::uint32_t ziehungen) {
+    const std::uint32_t ende = ziehungen < n - m ? ziehungen + m : n;
+    std::uint32_t a = g[0].wort_[0], b = g[1].wort_[0], c = g[2].wort_[0], d = g[3].wort_[0];
+    for (std::uint32_t i = 1; i < ende; ++i) {
+      a = 1812433253u * (a ^ (a >> 30)) + i;
+      b = 1812433253u * (b ^ (b >> 30)) + i;
+      c = 1812433253u * (c ^ (c >> 30)) + i;
+      d = 1812433253u * (d ^ (d >> 30)) + i;
+      g[0].wort_[i] = a;
+      g[1].wort_[i] = b;
+      g[2].wort_[i] = c;
+      g[3].wort_[i] = d;
+    }
+    for (Mt19937& einer : g) einer.geseedet_bis_ = ende > 1 ? ende : 1;
+  }
+
   static constexpr result_type min() { return 0; }
   static constexpr result_type max() { return 0xffffffffu; }
 

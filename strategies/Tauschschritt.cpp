@@ -1,5 +1,7 @@
 #include "Tauschschritt.h"
 
+#include <algorithm>
+#include <array>
 #include <new>
 #include <numeric>
 #include <utility>
@@ -13,12 +15,16 @@ namespace {
 // Positions travel as 16-bit table entries.
 constexpr std::size_t groesste_tabelle_plaetze = std::size_t{1} << 16;
 
-// The exchanges that the seed value `wert` draws for `plaetze` seats:
-// `tausch(a, b)` once per exchange, in order.
+// Seed values filled together, and how far ahead of the current step the
+// seed source is searched for values still to fill.
+constexpr std::size_t buendel = 4;
+constexpr int vorschau_schritte = 16;
+
+// The exchanges that `generator`, seeded with a seed value, draws for
+// `plaetze` seats: `tausch(a, b)` once per exchange, in order.
 template <typename Tausch>
-void tausche_ziehen(std::uint32_t wert, std::uint32_t plaetze, std::int32_t anzahl,
+void tausche_ziehen(Mt19937& generator, std::uint32_t plaetze, std::int32_t anzahl,
                     Tausch&& tausch) {
-  Mt19937 generator(wert);
   for (std::int32_t t = 0; t < anzahl; ++t) {
     const std::uint32_t a = Tauschschritt::position(generator, plaetze);
     std::uint32_t b = Tauschschritt::position(generator, plaetze);
@@ -70,24 +76,56 @@ void Tauschschritt::tauschen(Sitzordnung& personen) {
       direkt_tauschen(personen, wert);
       return;
     case Form::tauschliste:
-      if (!gefuellt_[wert]) liste_fuellen(wert);
+      if (!gefuellt_[wert]) fuellen(wert);
       liste_anwenden(personen, eintrag(wert));
       return;
     case Form::permutation:
-      if (!gefuellt_[wert]) permutation_fuellen(wert);
+      if (!gefuellt_[wert]) fuellen(wert);
       permutieren(personen, eintrag(wert));
       return;
   }
 }
 
 void Tauschschritt::direkt_tauschen(Sitzordnung& personen, std::uint32_t wert) const {
-  tausche_ziehen(wert, plaetze_, anzahl_tausch_,
+  Mt19937 generator(wert);
+  tausche_ziehen(generator, plaetze_, anzahl_tausch_,
                  [&](std::uint32_t a, std::uint32_t b) { std::swap(personen[a], personen[b]); });
 }
 
-void Tauschschritt::liste_fuellen(std::uint32_t wert) {
+// The seed values of the next steps that still lack their entry are
+// filled together with `wert`: their generators are seeded side by side.
+// An entry is the same whenever it is made, so filling it early changes
+// no candidate.
+void Tauschschritt::fuellen(std::uint32_t wert) {
+  std::array<std::uint32_t, buendel> werte{wert, wert, wert, wert};
+  std::size_t anzahl = 1;
+  std::uint32_t zustand = Zufallsquelle::zustand();
+  for (int schritt = 0; schritt < vorschau_schritte && anzahl < buendel; ++schritt) {
+    Zufallsquelle::weiter(zustand);
+    const auto naechster = static_cast<std::uint32_t>(Zufallsquelle::weiter(zustand));
+    if (!gefuellt_[naechster] &&
+        std::find(werte.begin(), werte.begin() + anzahl, naechster) == werte.begin() + anzahl) {
+      werte[anzahl++] = naechster;
+    }
+  }
+  std::array<Mt19937, buendel> generatoren{Mt19937(werte[0]), Mt19937(werte[1]), Mt19937(werte[2]),
+                                           Mt19937(werte[3])};
+  // Two draws per exchange, and a few more for the rare second draws.
+  const std::uint64_t ziehungen = 2 * static_cast<std::uint64_t>(anzahl_tausch_) + 8;
+  Mt19937::vier_seeden(generatoren,
+                       static_cast<std::uint32_t>(std::min<std::uint64_t>(ziehungen, 1000)));
+  for (std::size_t i = 0; i < anzahl; ++i) {
+    if (form_ == Form::tauschliste) {
+      liste_fuellen(werte[i], generatoren[i]);
+    } else {
+      permutation_fuellen(werte[i], generatoren[i]);
+    }
+  }
+}
+
+void Tauschschritt::liste_fuellen(std::uint32_t wert, Mt19937& generator) {
   Eintrag* paar = eintrag(wert);
-  tausche_ziehen(wert, plaetze_, anzahl_tausch_, [&](std::uint32_t a, std::uint32_t b) {
+  tausche_ziehen(generator, plaetze_, anzahl_tausch_, [&](std::uint32_t a, std::uint32_t b) {
     paar[0] = static_cast<Eintrag>(a);
     paar[1] = static_cast<Eintrag>(b);
     paar += 2;
@@ -97,10 +135,10 @@ void Tauschschritt::liste_fuellen(std::uint32_t wert) {
 
 // Exchanging the entries of the identity gives, for every seat, the seat
 // whose person the exchanges bring there.
-void Tauschschritt::permutation_fuellen(std::uint32_t wert) {
+void Tauschschritt::permutation_fuellen(std::uint32_t wert, Mt19937& generator) {
   Eintrag* herkunft = eintrag(wert);
   std::iota(herkunft, herkunft + plaetze_, Eintrag{0});
-  tausche_ziehen(wert, plaetze_, anzahl_tausch_,
+  tausche_ziehen(generator, plaetze_, anzahl_tausch_,
                  [&](std::uint32_t a, std::uint32_t b) { std::swap(herkunft[a], herkunft[b]); });
   gefuellt_[wert] = true;
 }

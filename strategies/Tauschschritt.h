@@ -5,7 +5,8 @@
 // that source yields only the values 0..32767. For a given number of seats
 // and exchanges each value therefore always draws the same exchanges. One
 // search keeps them in a table, filled for a value the first time it comes
-// up, so the first candidates never wait for a table. Where the exchanges
+// up (together with the few values that come up next), so the first
+// candidates never wait for a table. Where the exchanges
 // of all values would take more than the budget, every step draws them
 // anew.
 #pragma once
@@ -72,8 +73,9 @@ class Tauschschritt {
     return tabelle_.get() + static_cast<std::size_t>(wert) * eintrag_laenge_;
   }
   void direkt_tauschen(Sitzordnung& personen, std::uint32_t wert) const;
-  void liste_fuellen(std::uint32_t wert);
-  void permutation_fuellen(std::uint32_t wert);
+  void fuellen(std::uint32_t wert);
+  void liste_fuellen(std::uint32_t wert, Mt19937& generator);
+  void permutation_fuellen(std::uint32_t wert, Mt19937& generator);
   void liste_anwenden(Sitzordnung& personen, const Eintrag* paare) const;
   void permutieren(Sitzordnung& personen, const Eintrag* herkunft);
 

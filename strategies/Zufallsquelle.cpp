@@ -7,11 +7,7 @@ namespace {
 std::uint32_t g_zustand = Zufallsquelle::anfangszustand;
 }  // namespace
 
-std::int32_t Zufallsquelle::ziehen() {
-  // The portable linear congruential generator of the C standard's example.
-  g_zustand = g_zustand * 1103515245u + 12345u;
-  return static_cast<std::int32_t>((g_zustand >> 16) & 0x7fffu);
-}
+std::int32_t Zufallsquelle::ziehen() { return weiter(g_zustand); }
 
 std::uint32_t Zufallsquelle::zustand() { return g_zustand; }
 

@@ -3,6 +3,7 @@
 // most seed values come up more than once.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <numeric>
 #include <random>
 
@@ -32,6 +33,21 @@ TEST(Mt19937, GleicheWerteWieDieStandardbibliothek) {
   for (std::uint32_t s = 0; s < Tauschschritt::seed_werte; ++s) vergleichen(s, 260);
   for (std::uint32_t s = 0; s < Tauschschritt::seed_werte; s += 509) vergleichen(s, 3 * 624 + 7);
   for (const std::uint32_t s : {5489u, 0x7fffffffu, 0x80000000u, 0xffffffffu}) vergleichen(s, 2000);
+}
+
+TEST(Mt19937, NebeneinanderGeseedetGleicheWerte) {
+  // Seeded together as far as some draws reach, then drawn from further.
+  for (const std::uint32_t ziehungen : {0u, 1u, 28u, 226u, 227u, 300u, 1000u}) {
+    std::array<Mt19937, 4> generatoren{Mt19937(0), Mt19937(7), Mt19937(32767), Mt19937(7)};
+    Mt19937::vier_seeden(generatoren, ziehungen);
+    for (const auto& [i, startwert] : {std::pair{0, 0u}, {1, 7u}, {2, 32767u}, {3, 7u}}) {
+      std::mt19937 vorbild(startwert);
+      for (int k = 0; k < 1300; ++k) {
+        ASSERT_EQ(generatoren[static_cast<std::size_t>(i)](), vorbild())
+            << ziehungen << " Ziehungen, Generator " << i << ", Wert " << k;
+      }
+    }
+  }
 }
 
 TEST(Tauschschritt, FormNachPlaetzenTauschenUndBudget) {
