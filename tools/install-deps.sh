@@ -13,9 +13,9 @@ pakete=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libxcb1-dev
   libchm-dev
-  xvfb xauth
+  xvfb xauth openbox
   fp-utils
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-wine
 )
 
 fehlend=()

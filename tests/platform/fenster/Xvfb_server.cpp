@@ -11,38 +11,42 @@
 
 namespace merovalquint::plattform::test {
 
-std::unique_ptr<Xvfb_server> Xvfb_server::starten() {
+void mit_dem_test_beenden([[maybe_unused]] QProcess& kind) {
+#ifdef __linux__
+  kind.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+#endif
+}
+
+std::unique_ptr<Xvfb_server> Xvfb_server::starten(QSize schirm) {
   if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) return nullptr;
   std::unique_ptr<Xvfb_server> server(new Xvfb_server);
-  for (int nummer = 91; nummer <= 99; ++nummer) {
-    if (server->auf_anzeige_starten(nummer)) return server;
+  for (int versuch = 0; versuch < 3; ++versuch) {
+    if (server->hochfahren(schirm)) return server;
   }
   return nullptr;
 }
 
-// Xvfb writes the display number to -displayfd once it accepts clients; a
-// server that finds the display taken ends instead. So a test run next to
-// ours can neither be mistaken for ours nor be disturbed. Without -noreset
-// the server would start afresh, refusing clients for a moment, each time
-// its last client goes.
-bool Xvfb_server::auf_anzeige_starten(int nummer) {
-  const QByteArray anzeige = ':' + QByteArray::number(nummer);
+// Given no display, Xvfb takes the first free one itself and writes its
+// number to -displayfd once it accepts clients: tests running beside ours
+// on the same machine can neither be taken for ours nor be disturbed.
+// Without -noreset the server would start afresh, refusing clients for a
+// moment, each time its last client goes.
+bool Xvfb_server::hochfahren(QSize schirm) {
   prozess_.setStandardErrorFile(QProcess::nullDevice());
-#ifdef __linux__
-  // The server ends with the test even when the test crashes.
-  prozess_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-#endif
+  mit_dem_test_beenden(prozess_);
+  const QString format = QStringLiteral("%1x%2x24").arg(schirm.width()).arg(schirm.height());
   prozess_.start(QStringLiteral("Xvfb"),
-                 {QString::fromLatin1(anzeige), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                  QStringLiteral("-noreset"), QStringLiteral("-displayfd"), QStringLiteral("1"),
-                  QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("640x480x24")});
+                 {QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset"),
+                  QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                  QStringLiteral("0"), format});
   const QDeadlineTimer frist(10000);
   while (!prozess_.canReadLine() && prozess_.state() != QProcess::NotRunning &&
          !frist.hasExpired()) {
     prozess_.waitForReadyRead(100);
   }
-  if (prozess_.canReadLine() && prozess_.readLine().trimmed() == anzeige.mid(1)) {
-    anzeige_ = anzeige;
+  const QByteArray nummer = prozess_.canReadLine() ? prozess_.readLine().trimmed() : QByteArray();
+  if (!nummer.isEmpty()) {
+    anzeige_ = ':' + nummer;
     return true;
   }
   prozess_.kill();

@@ -4,14 +4,15 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QSize>
 #include <memory>
 
 namespace merovalquint::plattform::test {
 
 class Xvfb_server {
  public:
-  // Null when Xvfb is not installed or no display from :91 to :99 is free.
-  static std::unique_ptr<Xvfb_server> starten();
+  // Null when Xvfb is not installed or does not come up.
+  static std::unique_ptr<Xvfb_server> starten(QSize schirm = QSize(640, 480));
   ~Xvfb_server();
   Xvfb_server(const Xvfb_server&) = delete;
   Xvfb_server& operator=(const Xvfb_server&) = delete;
@@ -20,10 +21,13 @@ class Xvfb_server {
 
  private:
   Xvfb_server() = default;
-  bool auf_anzeige_starten(int nummer);
+  bool hochfahren(QSize schirm);
 
   QProcess prozess_;
   QByteArray anzeige_;
 };
+
+// The child ends with the test even when the test crashes or is killed.
+void mit_dem_test_beenden(QProcess& kind);
 
 }  // namespace merovalquint::plattform::test
