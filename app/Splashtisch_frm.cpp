@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "Bilder.h"
+#include "Meldung.h"
+#include "Sofort_zeigen.h"
 
 namespace merovalquint {
 
@@ -34,6 +36,13 @@ Tfrm_splshtisch::Tfrm_splshtisch(QWidget* owner)
   if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
     move(schirm->geometry().center() - rect().center());
   }
+}
+
+Tfrm_splshtisch* splash_zeigen() {
+  auto* splash = new Tfrm_splshtisch(nullptr);
+  plattform::sofort_zeigen(splash);
+  plattform::meldungen_ueber(splash);
+  return splash;
 }
 
 }  // namespace merovalquint

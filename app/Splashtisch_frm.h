@@ -21,4 +21,8 @@ class Tfrm_splshtisch : public QWidget {
 // The splash window while it exists; the main window ends it.
 extern Tfrm_splshtisch* frm_splshtisch;
 
+// Makes the splash window and shows it drawn completely, before any message
+// loop runs; boxes shown during start-up stand over it.
+Tfrm_splshtisch* splash_zeigen();
+
 }  // namespace merovalquint

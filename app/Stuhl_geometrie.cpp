@@ -1,9 +1,12 @@
 // Creation and closing of the main window: the exception hook, and the
 // window geometry kept in the registry.
+#include <QGuiApplication>
 #include <QScreen>
 
 #include "Anwendung.h"
+#include "Aussengeometrie.h"
 #include "Fenster.h"
+#include "Geometrie_einpassen.h"
 #include "Meldung.h"
 #include "Registry.h"
 #include "Stuhl_main.h"
@@ -26,8 +29,23 @@ void Tmain_stuhl::FormCreate(QObject*) {
   }
 }
 
+namespace {
+
+QList<QRect> verfuegbare_schirme() {
+  QList<QRect> schirme;
+  if (const QScreen* primaer = QGuiApplication::primaryScreen()) {
+    schirme << primaer->availableGeometry();
+  }
+  for (const QScreen* schirm : QGuiApplication::screens()) {
+    if (schirm != QGuiApplication::primaryScreen()) schirme << schirm->availableGeometry();
+  }
+  return schirme;
+}
+
+}  // namespace
+
 // Each value is applied as soon as it is read, so the values before a
-// missing one stay in effect.
+// missing one stay in effect. What is applied always lies on a screen.
 void Tmain_stuhl::geometrie_lesen() {
   plattform::Registry registry;
   if (!registry.schluessel_existiert(geometrie_schluessel)) {
@@ -35,28 +53,18 @@ void Tmain_stuhl::geometrie_lesen() {
     return;
   }
   registry.schluessel_oeffnen(geometrie_schluessel, true);
-  move(x(), registry.ganzzahl_lesen(QStringLiteral("top")));
-  move(registry.ganzzahl_lesen(QStringLiteral("left")), y());
-  const int hoehe = registry.ganzzahl_lesen(QStringLiteral("height"));
-  resize(width(), hoehe);
-  gewuenschte_aussengroesse_ = QSize(-1, hoehe);
-  const int breite = registry.ganzzahl_lesen(QStringLiteral("width"));
-  resize(breite, height());
-  gewuenschte_aussengroesse_.setWidth(breite);
+  plattform::Gespeicherte_geometrie gespeichert;
+  const auto lesen = [&](std::optional<std::int32_t>& wert, const char* name) {
+    wert = registry.ganzzahl_lesen(QString::fromLatin1(name));
+    plattform::aussengeometrie_setzen(
+        this, plattform::einpassen(gespeichert, frameGeometry(), verfuegbare_schirme(),
+                                   minimumSizeHint()));
+  };
+  lesen(gespeichert.top, "top");
+  lesen(gespeichert.left, "left");
+  lesen(gespeichert.height, "height");
+  lesen(gespeichert.width, "width");
   registry.schluessel_schliessen();
-}
-
-void Tmain_stuhl::aussengroesse_angleichen() {
-  // The stored size is the outer one; take the frame off once it is known.
-  const QRect aussen = frameGeometry();
-  const int rahmen_b = aussen.width() - width();
-  const int rahmen_h = aussen.height() - height();
-  QSize ziel = size();
-  if (gewuenschte_aussengroesse_.width() >= 0)
-    ziel.setWidth(gewuenschte_aussengroesse_.width() - rahmen_b);
-  if (gewuenschte_aussengroesse_.height() >= 0)
-    ziel.setHeight(gewuenschte_aussengroesse_.height() - rahmen_h);
-  if (ziel != size()) resize(ziel);
 }
 
 void Tmain_stuhl::FormClose(QObject*, bool&) {

@@ -83,7 +83,7 @@ void Tmain_stuhl::komponenten_erstellen() {
   layout->addWidget(rib_merovalquint);
   layout->addWidget(tab_merovalquint, 1);
   setCentralWidget(mitte);
-  resize(890, 803 + stab_stuhl->height());
+  resize(890, 803);
   handler_binden();
 }
 
@@ -296,7 +296,6 @@ void Tmain_stuhl::showEvent(QShowEvent* ereignis) {
   QMainWindow::showEvent(ereignis);
   if (gezeigt_) return;
   gezeigt_ = true;
-  aussengroesse_angleichen();
   plattform::geschuetzt_ausfuehren([this] { FormShow(this); });
 }
 

@@ -228,7 +228,6 @@ class Tmain_stuhl : public QMainWindow {
   void hilfe_binden();
   void geometrie_lesen();
   void geometrie_schreiben();
-  void aussengroesse_angleichen();
   QString projekt_dialog(const QString& zweck);
 
   // Saves the page for `ordnungen` as the base path + "_resultat.html"
@@ -240,9 +239,6 @@ class Tmain_stuhl : public QMainWindow {
   bool hilfe_hook_installiert_ = false;
   bool gezeigt_ = false;
   bool geschlossen_ = false;
-  // Outer size read from the registry; the window frame is known only once
-  // the window is on screen, so the size is made exact then.
-  QSize gewuenschte_aussengroesse_;
 };
 
 // The main window while it exists.

@@ -46,7 +46,8 @@ void Anwendung::geschuetzt(const std::function<void()>& handler) {
 void Anwendung::ausnahme_anzeigen(const std::exception& fehler) const {
   QString text = QString::fromUtf8(fehler.what());
   if (!text.isEmpty() && text.back() > QLatin1Char('.')) text += QLatin1Char('.');
-  QMessageBox box(QMessageBox::Critical, titel_, text, QMessageBox::Ok);
+  QMessageBox box(QMessageBox::Critical, titel_, text, QMessageBox::Ok, meldungs_eltern());
+  ueber_startfenster_stellen(box);
   box.exec();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include "Anwendung.h"
@@ -10,12 +11,34 @@ namespace merovalquint::plattform {
 
 namespace {
 
-QWidget* eltern() { return QApplication::activeWindow(); }
+QPointer<QWidget>& startfenster() {
+  static QPointer<QWidget> fenster;
+  return fenster;
+}
+
+}  // namespace
+
+void ueber_startfenster_stellen(QWidget& box) {
+  // A window manager keeps a window that stays on top above every other
+  // one, a box of its own included, unless the box stays on top as well.
+  if (box.parentWidget() && box.parentWidget() == startfenster()) {
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  }
+}
+
+QWidget* meldungs_eltern() {
+  if (QWidget* aktiv = QApplication::activeWindow()) return aktiv;
+  QWidget* start = startfenster();
+  return start && start->isVisible() ? start : nullptr;
+}
+
+namespace {
 
 void box_zeigen(QMessageBox::Icon symbol, const QString& titel, const QString& text,
                 const QString& knopf = QStringLiteral("OK")) {
-  QMessageBox box(symbol, titel, text, QMessageBox::NoButton, eltern());
+  QMessageBox box(symbol, titel, text, QMessageBox::NoButton, meldungs_eltern());
   box.addButton(knopf, QMessageBox::AcceptRole);
+  ueber_startfenster_stellen(box);
   box.exec();
 }
 
@@ -42,5 +65,7 @@ void nachricht_zeigen(const QString& text) {
   box_zeigen(QMessageBox::NoIcon, anwendung ? anwendung->titel() : QStringLiteral("Merovalquint"),
              text);
 }
+
+void meldungen_ueber(QWidget* fenster) { startfenster() = fenster; }
 
 }  // namespace merovalquint::plattform

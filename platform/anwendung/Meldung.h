@@ -19,4 +19,14 @@ void wiederholen_melden(const QString& text);
 // The plain message box, captioned with the application title.
 void nachricht_zeigen(const QString& text);
 
+// While no window of the program is active, as during start-up, boxes
+// stand over `fenster` (the splash window, which stays on top of all
+// others and would hide them). Null: no such window. The window is
+// forgotten when it is destroyed.
+void meldungen_ueber(QWidget* fenster);
+// The window a box stands over now: the active one, else that window.
+QWidget* meldungs_eltern();
+// Keeps a box made over meldungs_eltern() above that window.
+void ueber_startfenster_stellen(QWidget& box);
+
 }  // namespace merovalquint::plattform
