@@ -4,8 +4,10 @@
 #include "Anwendung.h"
 #include "Kommandozeile.h"
 #include "Meldung.h"
+#include "Schriften.h"
 #include "Splashtisch_frm.h"
 #include "Stuhl_main.h"
+#include "Uebersetzung.h"
 #include "Webbrowser.h"
 
 using namespace merovalquint;
@@ -13,9 +15,7 @@ using namespace merovalquint;
 namespace {
 
 int starten(plattform::Anwendung& anwendung) {
-  frm_splshtisch = new Tfrm_splshtisch(nullptr);
-  frm_splshtisch->show();
-  frm_splshtisch->repaint();
+  frm_splshtisch = splash_zeigen();
   anwendung.titel_setzen(QStringLiteral("Merovalquint"));
   anwendung.hilfedatei_setzen(QStringLiteral("Merovalquint_Hilfe.chm"));
   auto* fenster = new Tmain_stuhl(nullptr);
@@ -32,6 +32,8 @@ int starten(plattform::Anwendung& anwendung) {
 int main(int argc, char** argv) {
   plattform::browser_vorbereiten();
   plattform::Anwendung anwendung(argc, argv);
+  plattform::qt_deutsch_laden();
+  plattform::tahoma_laden();
   try {
     try {
       return starten(anwendung);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "Beschriftungen.h"
 #include "Dialog_knoepfe.h"
 #include "Meldung.h"
 #include "Sitz_opt_dlg.h"
@@ -75,6 +76,7 @@ Tdlg_param_schutel::Tdlg_param_schutel(QWidget* owner)
   setTabOrder(btn_ok, btn_abbrechen);
   setTabOrder(btn_abbrechen, btn_help);
   cmb_person->setFocus();
+  plattform::beschriftungen_einpassen(this);
 }
 
 void Tdlg_param_schutel::showEvent(QShowEvent* ereignis) {

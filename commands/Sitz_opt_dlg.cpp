@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "Beschriftungen.h"
 #include "Dialog_knoepfe.h"
 #include "Meldung.h"
 #include "Stuhl_main.h"
@@ -74,6 +75,7 @@ Tdlg_sitz_opt::Tdlg_sitz_opt(QWidget* owner)
   setTabOrder(ckb_start, cmb_person_duo);
 
   connect(ckb_start, &QCheckBox::toggled, this, [this] { ckb_startClick(ckb_start); });
+  plattform::beschriftungen_einpassen(this);
 }
 
 void Tdlg_sitz_opt::showEvent(QShowEvent* ereignis) {

@@ -1,0 +1,17 @@
+// Captions that fit their controls. The forms are laid out in fixed pixels
+// for Tahoma 8 pt as Windows draws it; this renderer, and the substitute
+// where Tahoma is missing, need a few pixels more, or many.
+#pragma once
+
+class QWidget;
+
+namespace merovalquint::plattform {
+
+// Widens every label, check box and radio button of `form` whose caption
+// would be cut to the width its caption needs, as a label sized to its
+// text does, and the form with them when they would reach past its right
+// edge. Controls that a layout places, and labels that wrap, are left as
+// they are.
+void beschriftungen_einpassen(QWidget* form);
+
+}  // namespace merovalquint::plattform
