@@ -13,7 +13,7 @@ pakete=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libxcb1-dev
   libchm-dev
-  xvfb xauth openbox
+  xvfb xauth openbox x11-utils
   fp-utils
   fonts-dejavu-core fonts-wine
 )

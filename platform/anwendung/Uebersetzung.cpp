@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace merovalquint::plattform {
@@ -11,6 +12,8 @@ bool qt_deutsch_laden(const QString& ordner) {
   if (!app) return false;
   const QString wo = ordner.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : ordner;
   auto* uebersetzer = new QTranslator(app);
+  // Dates and file types in the file dialogs follow the default locale.
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   if (!uebersetzer->load(QStringLiteral("qtbase_de"), wo) ||
       !QCoreApplication::installTranslator(uebersetzer)) {
     delete uebersetzer;

@@ -7,7 +7,8 @@
 namespace merovalquint::plattform {
 
 // Installs Qt's German translation from `ordner`, by default Qt's own
-// translations folder. False when it is not there; Qt's texts then stay
+// translations folder, and makes German the default locale of Qt's
+// widgets. False when the translation is not there; Qt's texts then stay
 // English.
 bool qt_deutsch_laden(const QString& ordner = QString());
 

@@ -15,7 +15,11 @@ class Test_uebersetzung : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QVERIFY(plattform::qt_deutsch_laden()); }
+  void initTestCase() {
+    QVERIFY(plattform::qt_deutsch_laden());
+    // The file dialog's dates and file types.
+    QCOMPARE(QLocale().language(), QLocale::German);
+  }
 
   void dateidialog_data() {
     QTest::addColumn<QString>("name");

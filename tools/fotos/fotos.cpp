@@ -1,8 +1,12 @@
 // Takes pictures of the main window on each ribbon tab, of the open
-// application menu and of the splash window, for a person to look at.
-// Usage: fotos ZIELORDNER  (run under Xvfb: tools/bildschirmfotos.sh)
+// application menu, of the splash window, of both command dialogs and of
+// the project dialog, for a person to look at. Windows are taken from the
+// screen with their window manager's frame.
+// Usage: fotos ZIELORDNER  (run under Xvfb with openbox: tools/bildschirmfotos.sh)
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMenu>
 #include <QPixmap>
 #include <QScreen>
@@ -12,11 +16,15 @@
 #include "About_frm.h"
 #include "Ansi.h"
 #include "Anwendung.h"
+#include "Param_schutel_dlg.h"
 #include "Resultat_seite.h"
 #include "Ribbon.h"
+#include "Schriften.h"
 #include "Sitz_klasse.h"
+#include "Sitz_opt_dlg.h"
 #include "Splashtisch_frm.h"
 #include "Stuhl_main.h"
+#include "Uebersetzung.h"
 #include "Webbrowser.h"
 
 using namespace merovalquint;
@@ -33,11 +41,26 @@ void speichern(const QPixmap& bild, const QDir& ziel, const QString& name) {
   bild.save(ziel.filePath(name + QStringLiteral(".png")));
 }
 
+// The window as the screen shows it, frame included.
+QPixmap vom_schirm(const QWidget& fenster) {
+  const QRect r = fenster.frameGeometry();
+  return fenster.screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
+}
+
+void dialog_fotografieren(QWidget& dialog, const QDir& ziel, const QString& name) {
+  dialog.show();
+  warten(500);
+  speichern(vom_schirm(dialog), ziel, name);
+  dialog.hide();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   plattform::browser_vorbereiten();
   plattform::Anwendung anwendung(argc, argv);
+  plattform::qt_deutsch_laden();
+  plattform::tahoma_laden();
   anwendung.titel_setzen(QStringLiteral("Merovalquint"));
   const QDir ziel(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
   QDir().mkpath(ziel.path());
@@ -66,7 +89,18 @@ int main(int argc, char** argv) {
   for (int i = 0; i < seiten.size(); ++i) {
     fenster.rib_merovalquint->aktive_seite_setzen(seiten[i]);
     warten(150);
-    speichern(fenster.grab(), ziel, namen[i]);
+    speichern(vom_schirm(fenster), ziel, namen[i]);
+  }
+
+  {
+    Tdlg_sitz_opt startoptionen;
+    startoptionen.ckb_start->setChecked(true);
+    dialog_fotografieren(startoptionen, ziel, QStringLiteral("startoptionen"));
+    Tdlg_param_schutel schuetteln;
+    dialog_fotografieren(schuetteln, ziel, QStringLiteral("schuetteln"));
+    fenster.dlg_open->setWindowTitle(QStringLiteral("Projekt öffnen"));
+    fenster.dlg_open->setDirectory(QStringLiteral(MEROVALQUINT_BEISPIEL));
+    dialog_fotografieren(*fenster.dlg_open, ziel, QStringLiteral("projektdialog"));
   }
 
   // The result page of "Setzen..." on the example festivity.
@@ -84,7 +118,7 @@ int main(int argc, char** argv) {
   fenster.rib_merovalquint->aktive_seite_setzen(fenster.rib_bearbeiten);
   fenster.wbb_Tisch->navigieren(basis + QStringLiteral("_resultat.html"));
   warten(3000);
-  speichern(fenster.grab(), ziel, QStringLiteral("resultat"));
+  speichern(vom_schirm(fenster), ziel, QStringLiteral("resultat"));
 
   QMenu* menue = fenster.RibbonApplicationMenuBar1->menue();
   menue->popup(fenster.mapToGlobal(QPoint(4, 24)));
