@@ -10,6 +10,8 @@ namespace merovalquint::plattform {
 
 namespace {
 
+constexpr int rand = 8;
+
 bool von_layout_gesetzt(const QWidget* w) {
   const QWidget* eltern = w->parentWidget();
   return eltern && eltern->layout() && eltern->layout()->indexOf(w) >= 0;
@@ -33,9 +35,10 @@ void beschriftungen_einpassen(QWidget* form) {
     const int noetig = w->sizeHint().width();
     if (noetig <= w->width()) continue;
     w->resize(noetig, w->height());
-    // The gap to the form's edge that the control's left side keeps.
-    const QPoint links_im_form = w->mapTo(form, QPoint(0, 0));
-    rechter_rand = std::max(rechter_rand, links_im_form.x() + noetig + links_im_form.x());
+    // As much room to the form's right edge as the forms keep at the left,
+    // or as the control keeps there when it is nearer.
+    const int links = w->mapTo(form, QPoint(0, 0)).x();
+    rechter_rand = std::max(rechter_rand, links + noetig + std::min(links, rand));
   }
   if (rechter_rand > form->width()) form->resize(rechter_rand, form->height());
 }
