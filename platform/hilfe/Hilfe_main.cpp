@@ -7,6 +7,7 @@
 
 #include "Chm_auspacken.h"
 #include "Hilfe_start.h"
+#include "Uebersetzung.h"
 
 using namespace merovalquint::plattform;
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], auspacken_schalter) == 0) auspacken_ausfuehren(argv[2]);
 
   QApplication anwendung(argc, argv);
+  qt_deutsch_laden();  // the page's context menu
   const auto fenster = hilfe_oeffnen(QCoreApplication::arguments().mid(1), QDir::currentPath(),
                                      QCoreApplication::applicationDirPath(),
                                      QCoreApplication::applicationFilePath());
