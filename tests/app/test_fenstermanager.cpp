@@ -169,9 +169,10 @@ class Test_fenstermanager : public QObject {
                                                       .arg(aussen.height())));
     const QRect leiste(f.stab_stuhl->mapToGlobal(QPoint(0, 0)), f.stab_stuhl->size());
     QVERIFY(schirm_.contains(leiste));
-    const QRect wunsch(static_cast<int>(gespeichert[1]), static_cast<int>(gespeichert[0]),
-                       static_cast<int>(gespeichert[3]), static_cast<int>(gespeichert[2]));
-    if (QTest::currentDataTag() == QByteArray("passt")) QCOMPARE(aussen, wunsch);
+    if (QTest::currentDataTag() == QByteArray("passt")) {
+      QCOMPARE(aussen, QRect(static_cast<int>(gespeichert[1]), static_cast<int>(gespeichert[0]),
+                             static_cast<int>(gespeichert[3]), static_cast<int>(gespeichert[2])));
+    }
   }
 
   void meldungBeimStartUeberDemSplash_data() {
