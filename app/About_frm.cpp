@@ -9,19 +9,13 @@
 #include <algorithm>
 
 #include "Anwendung.h"
+#include "Beschriftungen.h"
 #include "Bilder.h"
-#include "Stuhl_main.h"
+#include "Hauptfenster.h"
 
 namespace merovalquint {
 
 namespace {
-
-QLabel* label(QWidget* eltern, const char* name, const QString& text, const QRect& platz) {
-  auto* neu = new QLabel(text, eltern);
-  neu->setObjectName(QString::fromLatin1(name));
-  neu->setGeometry(platz);
-  return neu;
-}
 
 // The class library's labels size themselves to their text, and the form's
 // sizes are what that gave with its font; with another font the text must
@@ -59,37 +53,38 @@ void Tfrm_about::komponenten_erstellen() {
 
   // The picture is larger than its place and shown from its top left,
   // neither stretched nor centred.
-  img_about = label(this, "img_about", QString(), QRect(8, 8, 249, 257));
+  img_about = plattform::beschriftung(this, "img_about", QString(), QRect(8, 8, 249, 257));
   img_about->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   img_about->setPixmap(programm_symbol().pixmap(QSize(256, 256)));
 
-  lbl_titel = label(this, "lbl_titel", QStringLiteral("Merovalquint"), QRect(288, 40, 130, 23));
+  lbl_titel = plattform::beschriftung(this, "lbl_titel", QStringLiteral("Merovalquint"),
+                                      QRect(288, 40, 130, 23));
   QFont titel_schrift(QStringLiteral("Tahoma"));
   titel_schrift.setPixelSize(19);
   titel_schrift.setBold(true);
   lbl_titel->setFont(titel_schrift);
 
-  lbl_rechte = label(this, "lbl_rechte", rechte, QRect(8, 271, 110, 17));
+  lbl_rechte = plattform::beschriftung(this, "lbl_rechte", rechte, QRect(8, 271, 110, 17));
   lbl_rechte->setTextFormat(Qt::PlainText);
   lbl_rechte->setFocusPolicy(Qt::TabFocus);
 
-  lbl_text =
-      label(this, "lbl_text",
-            QStringLiteral("Konnten Sie auch schon an einem Fest keine Lösung finden um die Gäste "
-                           "ideal zu platzieren? Dieses Programm schafft Abhilfe. Mit diesem "
-                           "Programm können Sie die Gäste optimal auf ihre Sitzplätze verteilen. "
-                           "Die Gastgeber können in der Mitte oder am Rand sitzen. Mit dem "
-                           "Schütteln können die Resultate verbessert werden."),
-            QRect(292, 69, 237, 91));
+  lbl_text = plattform::beschriftung(
+      this, "lbl_text",
+      QStringLiteral("Konnten Sie auch schon an einem Fest keine Lösung finden um die Gäste "
+                     "ideal zu platzieren? Dieses Programm schafft Abhilfe. Mit diesem "
+                     "Programm können Sie die Gäste optimal auf ihre Sitzplätze verteilen. "
+                     "Die Gastgeber können in der Mitte oder am Rand sitzen. Mit dem "
+                     "Schütteln können die Resultate verbessert werden."),
+      QRect(292, 69, 237, 91));
   lbl_text->setWordWrap(true);
   lbl_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  lbl_info =
-      label(this, "lbl_info", QStringLiteral("Weitere Informationen:"), QRect(292, 224, 113, 13));
+  lbl_info = plattform::beschriftung(this, "lbl_info", QStringLiteral("Weitere Informationen:"),
+                                     QRect(292, 224, 113, 13));
 
-  lll_info = label(this, "lll_info",
-                   QStringLiteral("<a href=\"%1\">%1</a>").arg(info_adresse.toHtmlEscaped()),
-                   QRect(292, 243, 126, 17));
+  lll_info = plattform::beschriftung(
+      this, "lll_info", QStringLiteral("<a href=\"%1\">%1</a>").arg(info_adresse.toHtmlEscaped()),
+      QRect(292, 243, 126, 17));
   lll_info->setTextFormat(Qt::RichText);
   lll_info->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   lll_info->setFocusPolicy(Qt::TabFocus);
@@ -108,7 +103,7 @@ void Tfrm_about::showEvent(QShowEvent* ereignis) {
   QDialog::showEvent(ereignis);
   if (gezeigt_) return;
   gezeigt_ = true;
-  ueber_hauptfenster_zentrieren(this);
+  plattform::ueber_hauptfenster_zentrieren(this);
 }
 
 void Tfrm_about::lll_infoLinkClick(QObject*, const QString& Link, Link_art) {

@@ -16,6 +16,7 @@
 #include "Ansi.h"
 #include "Anwendung.h"
 #include "Bilder.h"
+#include "Hauptfenster.h"
 #include "Meldung.h"
 #include "Ribbon.h"
 #include "Splashtisch_frm.h"
@@ -25,14 +26,6 @@
 namespace merovalquint {
 
 Tmain_stuhl* main_stuhl = nullptr;
-
-bool ueber_hauptfenster_zentrieren(QWidget* fenster) {
-  if (!main_stuhl || !main_stuhl->isVisible()) return false;
-  QRect eigen = fenster->frameGeometry();
-  eigen.moveCenter(main_stuhl->frameGeometry().center());
-  fenster->move(eigen.topLeft());
-  return true;
-}
 
 namespace {
 
@@ -51,11 +44,13 @@ void hinweis_setzen(QAction* aktion, const QString& hinweis) {
 
 Tmain_stuhl::Tmain_stuhl(QWidget* owner) : QMainWindow(owner) {
   main_stuhl = this;
+  plattform::hauptfenster_setzen(this);
   komponenten_erstellen();
   FormCreate(this);
 }
 
 Tmain_stuhl::~Tmain_stuhl() {
+  plattform::hauptfenster_entfernen(this);
   if (main_stuhl != this) return;
   main_stuhl = nullptr;
   // The hook refers to this window; it must not outlive it.
@@ -303,7 +298,7 @@ void Tmain_stuhl::closeEvent(QCloseEvent* ereignis) {
   bool schliessen = true;
   plattform::geschuetzt_ausfuehren([&] { FormClose(this, schliessen); });
   if (schliessen) {
-    geschlossen_ = true;
+    plattform::hauptfenster_schliesst(this);
     ereignis->accept();
   } else {
     ereignis->ignore();

@@ -151,9 +151,6 @@ class Tmain_stuhl : public QMainWindow {
   // the registry failed at creation).
   bool hilfe_hook_installiert() const { return hilfe_hook_installiert_; }
 
-  // True once the window has accepted its close: a running search ends.
-  bool wird_geschlossen() const { return geschlossen_; }
-
   // Components, in the order of the form.
   std::vector<QIcon> iml_stuhl;
   plattform::Statusleiste* stab_stuhl = nullptr;
@@ -238,14 +235,9 @@ class Tmain_stuhl : public QMainWindow {
 
   bool hilfe_hook_installiert_ = false;
   bool gezeigt_ = false;
-  bool geschlossen_ = false;
 };
 
 // The main window while it exists.
 extern Tmain_stuhl* main_stuhl;
-
-// Windows made without an owner open centred over the main window while it
-// is on screen. Returns false, leaving the window where it is, otherwise.
-bool ueber_hauptfenster_zentrieren(QWidget* fenster);
 
 }  // namespace merovalquint

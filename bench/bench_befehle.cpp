@@ -22,6 +22,7 @@
 
 #include "Anwendung.h"
 #include "Befehl_ablauf.h"
+#include "Hauptfenster.h"
 #include "Hilfen.h"
 #include "Resultat_seite.h"
 #include "Schutel_klasse.h"
@@ -46,7 +47,7 @@ void kein_schritt() {}
 // The pass as the window made it before the platform had its own.
 void heutiger_durchgang() {
   QCoreApplication::processEvents();
-  if (main_stuhl && main_stuhl->wird_geschlossen()) throw befehl::Suche_beendet{};
+  if (plattform::hauptfenster_wird_geschlossen()) throw befehl::Suche_beendet{};
 }
 
 void BM_Schuetteln(benchmark::State& state) {

@@ -2,8 +2,8 @@
 
 #include <QString>
 
+#include "Hauptfenster.h"
 #include "Statusleiste.h"
-#include "Stuhl_main.h"
 #include "Synchron.h"
 
 namespace merovalquint {
@@ -13,7 +13,9 @@ void arbeit::Execute() {
 }
 
 void arbeit::anzeigen() {
-  if (main_stuhl) main_stuhl->stab_stuhl->panel_setzen(2, QStringLiteral("in Arbeit"));
+  if (auto* leiste = plattform::hauptstatusleiste()) {
+    leiste->panel_setzen(2, QStringLiteral("in Arbeit"));
+  }
 }
 
 }  // namespace merovalquint

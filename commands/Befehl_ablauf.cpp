@@ -1,12 +1,11 @@
 #include "Befehl_ablauf.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
 
 #include "Ereignisschleife.h"
+#include "Hauptfenster.h"
 #include "Meldung.h"
 #include "Pruefung.h"
-#include "Stuhl_main.h"
 
 namespace merovalquint::befehl {
 
@@ -66,13 +65,9 @@ bool suche_frei(int laufende_suchen) {
   return false;
 }
 
-void personen_eintragen(QComboBox* liste, const QStringList& namen) {
-  for (const QString& name : namen) liste->addItem(name);
-}
-
 void nachrichten_einmal() {
   plattform::ereignisse_einmal();
-  if (main_stuhl && main_stuhl->wird_geschlossen()) throw Suche_beendet{};
+  if (plattform::hauptfenster_wird_geschlossen()) throw Suche_beendet{};
 }
 
 }  // namespace merovalquint::befehl

@@ -1,6 +1,6 @@
 // What the placement commands share: the checks that keep a strategy from
-// running on data that does not fit, the hourglass, and filling a dialog's
-// person list.
+// running on data that does not fit, the hourglass, and the end of a search
+// when the main window closes.
 #pragma once
 
 #include <QStringList>
@@ -8,8 +8,6 @@
 
 #include "Sanduhr.h"
 #include "Typen.h"
-
-class QComboBox;
 
 namespace merovalquint::befehl {
 
@@ -22,8 +20,6 @@ bool personen_passen(const std::optional<Personendaten>& daten, const QStringLis
 bool matrix_passt(const Startmatrix& matrix, const Personendaten& daten);
 bool startordnung_passt(const std::vector<Sitzordnung>& resultat, const Personendaten& daten);
 bool suche_frei(int laufende_suchen);
-
-void personen_eintragen(QComboBox* liste, const QStringList& namen);
 
 // Thrown out of the search when the main window closes during it.
 struct Suche_beendet {};

@@ -6,21 +6,14 @@
 
 #include "Beschriftungen.h"
 #include "Dialog_knoepfe.h"
+#include "Hauptfenster.h"
 #include "Meldung.h"
-#include "Sitz_opt_dlg.h"
+#include "Personenliste.h"
 #include "Spin_edit.h"
-#include "Stuhl_main.h"
 
 namespace merovalquint {
 
 namespace {
-
-QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, const QRect& platz) {
-  auto* l = new QLabel(text, eltern);
-  l->setObjectName(QString::fromLatin1(name));
-  l->setGeometry(platz);
-  return l;
-}
 
 plattform::Spin_edit* spin(QWidget* eltern, const char* name, int bis, const QRect& platz) {
   auto* s = new plattform::Spin_edit(eltern);
@@ -42,26 +35,23 @@ Tdlg_param_schutel::Tdlg_param_schutel(QWidget* owner)
   setProperty("hilfe_kontext", 104);
   resize(365, 291);
 
-  lbl_person = beschriftung(
+  lbl_person = plattform::beschriftung(
       this, "lbl_person",
       QStringLiteral("Mit welcher Person soll das Platzieren gestartet werden:"), {8, 8, 269, 13});
-  cmb_person = new QComboBox(this);
-  cmb_person->setObjectName(QStringLiteral("cmb_person"));
-  cmb_person->setEditable(true);
-  cmb_person->setInsertPolicy(QComboBox::NoInsert);
-  cmb_person->setGeometry(8, 27, 145, 21);
-  lbl_anzahl = beschriftung(this, "lbl_anzahl",
-                            QStringLiteral("Wie manche Person soll pro Durchgang versetzt werden:"),
-                            {8, 64, 272, 13});
+  cmb_person = personenliste(this, "cmb_person", {8, 27, 145, 21});
+  lbl_anzahl = plattform::beschriftung(
+      this, "lbl_anzahl", QStringLiteral("Wie manche Person soll pro Durchgang versetzt werden:"),
+      {8, 64, 272, 13});
   spe_anzahl = spin(this, "spe_anzahl", 9000, {8, 83, 145, 22});
-  lbl_resultat =
-      beschriftung(this, "lbl_resultat",
-                   QStringLiteral("Wie viele Resultate sollen gezeigt werden:"), {8, 120, 203, 13});
+  lbl_resultat = plattform::beschriftung(
+      this, "lbl_resultat", QStringLiteral("Wie viele Resultate sollen gezeigt werden:"),
+      {8, 120, 203, 13});
   spe_resultat = spin(this, "spe_resultat", 500, {8, 139, 145, 22});
-  lbl_lang = beschriftung(this, "lbl_lang", QStringLiteral("Wie lange soll gesucht werden:"),
-                          {8, 176, 149, 13});
+  lbl_lang = plattform::beschriftung(
+      this, "lbl_lang", QStringLiteral("Wie lange soll gesucht werden:"), {8, 176, 149, 13});
   spe_lang = spin(this, "spe_lang", 50, {8, 195, 145, 22});
-  lbl_stunde = beschriftung(this, "lbl_stunde", QStringLiteral("Minuten"), {168, 198, 38, 13});
+  lbl_stunde =
+      plattform::beschriftung(this, "lbl_stunde", QStringLiteral("Minuten"), {168, 198, 38, 13});
   btn_ok = plattform::ok_knopf(this, {96, 248, 82, 25});
   btn_ok->setObjectName(QStringLiteral("btn_ok"));
   btn_abbrechen = plattform::abbrechen_knopf(this, {184, 248, 82, 25});
@@ -80,15 +70,12 @@ Tdlg_param_schutel::Tdlg_param_schutel(QWidget* owner)
 }
 
 void Tdlg_param_schutel::showEvent(QShowEvent* ereignis) {
-  ueber_hauptfenster_zentrieren(this);
+  plattform::ueber_hauptfenster_zentrieren(this);
   QDialog::showEvent(ereignis);
 }
 
 void Tdlg_param_schutel::done(int ergebnis) {
-  if (ergebnis == QDialog::Accepted && person_verlangen_ && item_index(cmb_person) < 0) {
-    plattform::warnung_melden(QStringLiteral("Bitte wählen Sie eine Person aus der Liste."));
-    return;
-  }
+  if (ergebnis == QDialog::Accepted && person_verlangen_ && !person_gewaehlt(cmb_person)) return;
   QDialog::done(ergebnis);
 }
 

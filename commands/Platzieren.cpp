@@ -7,6 +7,7 @@
 #include "Ansi.h"
 #include "Befehl_ablauf.h"
 #include "Mitte_klasse.h"
+#include "Personenliste.h"
 #include "Sitz_opt_dlg.h"
 #include "Statusleiste.h"
 #include "Stuhl_main.h"
@@ -52,7 +53,7 @@ void Tmain_stuhl::act_duoExecute(QObject*) {
   const QStringList namen = personennamen_lesen();
   if (!befehl::personen_passen(daten, namen) || !befehl::matrix_passt(matrix, *daten)) return;
 
-  befehl::personen_eintragen(dialog->cmb_person, namen);
+  personen_eintragen(dialog->cmb_person, namen);
   dialog->cmb_person->setCurrentIndex(-1);  // nobody is preselected here
   dialog->person_verlangen(true);
   if (dialog->exec() != QDialog::Accepted) return;

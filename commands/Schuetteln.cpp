@@ -6,6 +6,7 @@
 #include "Ansi.h"
 #include "Befehl_ablauf.h"
 #include "Param_schutel_dlg.h"
+#include "Personenliste.h"
 #include "Schutel_klasse.h"
 #include "Sitz_opt_dlg.h"
 #include "Spin_edit.h"
@@ -46,7 +47,7 @@ void Tmain_stuhl::act_schutelExecute(QObject*) {
     return;
   }
 
-  befehl::personen_eintragen(dialog->cmb_person, namen);
+  personen_eintragen(dialog->cmb_person, namen);
   dialog->cmb_person->setCurrentIndex(0);
   dialog->person_verlangen(von_vorne);
   if (dialog->exec() != QDialog::Accepted) return;

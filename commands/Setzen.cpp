@@ -6,6 +6,7 @@
 
 #include "Ansi.h"
 #include "Befehl_ablauf.h"
+#include "Personenliste.h"
 #include "Sitz_klasse.h"
 #include "Sitz_opt_dlg.h"
 #include "Statusleiste.h"
@@ -22,7 +23,7 @@ void Tmain_stuhl::act_SitzExecute(QObject*) {
   const QStringList namen = personennamen_lesen();
   if (!befehl::personen_passen(daten, namen) || !befehl::matrix_passt(matrix, *daten)) return;
 
-  befehl::personen_eintragen(dialog->cmb_person, namen);
+  personen_eintragen(dialog->cmb_person, namen);
   dialog->ckb_start->hide();
   dialog->cmb_person->setCurrentIndex(0);
   dialog->setProperty("hilfe_kontext", 105);

@@ -8,37 +8,11 @@
 
 #include "Beschriftungen.h"
 #include "Dialog_knoepfe.h"
+#include "Hauptfenster.h"
 #include "Meldung.h"
-#include "Stuhl_main.h"
+#include "Personenliste.h"
 
 namespace merovalquint {
-
-namespace {
-
-QComboBox* personenliste(QWidget* eltern, const QString& name, const QRect& platz) {
-  auto* liste = new QComboBox(eltern);
-  liste->setObjectName(name);
-  liste->setEditable(true);
-  liste->setInsertPolicy(QComboBox::NoInsert);
-  liste->setGeometry(platz);
-  return liste;
-}
-
-QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text,
-                     const QRect& platz) {
-  auto* l = new QLabel(text, eltern);
-  l->setObjectName(name);
-  l->setGeometry(platz);
-  return l;
-}
-
-}  // namespace
-
-int item_index(const QComboBox* liste) {
-  const int index = liste->currentIndex();
-  if (index >= 0 && liste->itemText(index) == liste->currentText()) return index;
-  return liste->findText(liste->currentText(), Qt::MatchExactly);
-}
 
 Tdlg_sitz_opt::Tdlg_sitz_opt(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -49,10 +23,10 @@ Tdlg_sitz_opt::Tdlg_sitz_opt(QWidget* owner)
   setProperty("hilfe_kontext", 102);
   resize(354, 173);
 
-  cmb_person = personenliste(this, QStringLiteral("cmb_person"), {16, 27, 249, 21});
-  lbl_person = beschriftung(
-      this, QStringLiteral("lbl_person"),
-      QStringLiteral("Mit welcher Person soll das Platzieren gestartet werden"), {16, 8, 265, 13});
+  cmb_person = personenliste(this, "cmb_person", {16, 27, 249, 21});
+  lbl_person = plattform::beschriftung(
+      this, "lbl_person", QStringLiteral("Mit welcher Person soll das Platzieren gestartet werden"),
+      {16, 8, 265, 13});
   btn_ok = plattform::ok_knopf(this, {56, 136, 82, 25});
   btn_ok->setObjectName(QStringLiteral("btn_ok"));
   btn_abbtechen = plattform::abbrechen_knopf(this, {152, 136, 82, 25});
@@ -62,10 +36,10 @@ Tdlg_sitz_opt::Tdlg_sitz_opt(QWidget* owner)
   ckb_start = new QCheckBox(QStringLiteral("Paarweise setzen"), this);
   ckb_start->setObjectName(QStringLiteral("ckb_start"));
   ckb_start->setGeometry(16, 54, 97, 17);
-  cmb_person_duo = personenliste(this, QStringLiteral("cmb_person_duo"), {16, 96, 249, 21});
+  cmb_person_duo = personenliste(this, "cmb_person_duo", {16, 96, 249, 21});
   cmb_person_duo->hide();
-  lbl_person_duo = beschriftung(this, QStringLiteral("lbl_person_duo"),
-                                QStringLiteral("zweite Person"), {16, 77, 67, 13});
+  lbl_person_duo = plattform::beschriftung(this, "lbl_person_duo", QStringLiteral("zweite Person"),
+                                           {16, 77, 67, 13});
   lbl_person_duo->hide();
 
   setTabOrder(cmb_person, btn_ok);
@@ -79,7 +53,7 @@ Tdlg_sitz_opt::Tdlg_sitz_opt(QWidget* owner)
 }
 
 void Tdlg_sitz_opt::showEvent(QShowEvent* ereignis) {
-  ueber_hauptfenster_zentrieren(this);
+  plattform::ueber_hauptfenster_zentrieren(this);
   QDialog::showEvent(ereignis);
 }
 
@@ -97,10 +71,7 @@ void Tdlg_sitz_opt::FormClose(QObject*, bool& schliessen) {
     plattform::wiederholen_melden(QStringLiteral("Es wurde zweimal dieselbe Person gewählt"));
     return;
   }
-  if (person_verlangen_ && erste < 0) {
-    schliessen = false;
-    plattform::warnung_melden(QStringLiteral("Bitte wählen Sie eine Person aus der Liste."));
-  }
+  if (person_verlangen_ && !person_gewaehlt(cmb_person)) schliessen = false;
 }
 
 void Tdlg_sitz_opt::done(int ergebnis) {

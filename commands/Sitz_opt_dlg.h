@@ -41,8 +41,4 @@ class Tdlg_sitz_opt : public QDialog {
   bool person_verlangen_ = false;
 };
 
-// The selected entry of a person list, or -1 when none is selected: also
-// when the text typed into its field names no entry.
-int item_index(const QComboBox* liste);
-
 }  // namespace merovalquint

@@ -3,8 +3,8 @@
 #include <QString>
 #include <chrono>
 
+#include "Hauptfenster.h"
 #include "Statusleiste.h"
-#include "Stuhl_main.h"
 #include "Synchron.h"
 
 namespace merovalquint {
@@ -24,8 +24,9 @@ void TZeit::Execute() {
 }
 
 void TZeit::zeigen() {
-  if (Terminated() || !main_stuhl) return;
-  main_stuhl->stab_stuhl->panel_setzen(0, QString::number(sekunden));
+  if (Terminated()) return;
+  if (auto* leiste = plattform::hauptstatusleiste())
+    leiste->panel_setzen(0, QString::number(sekunden));
 }
 
 void TZeit::Terminate() {

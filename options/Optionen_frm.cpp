@@ -12,9 +12,9 @@
 #include "Anwendung.h"
 #include "Beschriftete_eingabe.h"
 #include "Dialog_knoepfe.h"
+#include "Hauptfenster.h"
 #include "Meldung.h"
 #include "Radiogruppe.h"
-#include "Stuhl_main.h"
 
 namespace merovalquint {
 
@@ -229,7 +229,7 @@ void Tfrm_optionen::done(int ergebnis) {
 }
 
 void Tfrm_optionen::setVisible(bool sichtbar) {
-  if (sichtbar && !isVisible()) ueber_hauptfenster_zentrieren(this);
+  if (sichtbar && !isVisible()) plattform::ueber_hauptfenster_zentrieren(this);
   QDialog::setVisible(sichtbar);
 }
 

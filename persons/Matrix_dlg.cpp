@@ -6,8 +6,9 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "Beschriftungen.h"
 #include "Fortschrittsbalken.h"
-#include "Stuhl_main.h"
+#include "Hauptfenster.h"
 
 namespace merovalquint {
 
@@ -15,12 +16,10 @@ Tdlg_matrix* dlg_matrix = nullptr;
 
 namespace {
 
-QLabel* beschriftung(QWidget* fenster, const char* name, const QString& text, QRect platz) {
-  auto* label = new QLabel(text, fenster);
-  label->setObjectName(QString::fromLatin1(name));
-  // The label grows where the font is wider than the form was laid out for.
-  platz.setWidth(std::max(platz.width(), label->sizeHint().width()));
-  label->setGeometry(platz);
+// The label grows where the font is wider than the form was laid out for.
+QLabel* beschriftung(QWidget* fenster, const char* name, const QString& text, const QRect& platz) {
+  QLabel* label = plattform::beschriftung(fenster, name, text, platz);
+  label->resize(std::max(platz.width(), label->sizeHint().width()), platz.height());
   return label;
 }
 
@@ -57,7 +56,7 @@ Tdlg_matrix::Tdlg_matrix(QWidget* owner)
 
 // Centred over the main window, or over the screen when there is none.
 void Tdlg_matrix::showEvent(QShowEvent* ereignis) {
-  if (!ueber_hauptfenster_zentrieren(this)) {
+  if (!plattform::ueber_hauptfenster_zentrieren(this)) {
     if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
       move(schirm->availableGeometry().center() - rect().center());
     }

@@ -28,6 +28,13 @@ bool hat_beschriftung(const QWidget* w) {
 
 }  // namespace
 
+QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, const QRect& platz) {
+  auto* neu = new QLabel(text, eltern);
+  neu->setObjectName(QString::fromLatin1(name));
+  neu->setGeometry(platz);
+  return neu;
+}
+
 void beschriftungen_einpassen(QWidget* form) {
   int rechter_rand = form->width();
   for (QWidget* w : form->findChildren<QWidget*>()) {

@@ -3,9 +3,17 @@
 // where Tahoma is missing, need a few pixels more, or many.
 #pragma once
 
+#include <QRect>
+#include <QString>
+
+class QLabel;
 class QWidget;
 
 namespace merovalquint::plattform {
+
+// A label of a form laid out by hand: a name to find it by, a text and a
+// place.
+QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, const QRect& platz);
 
 // Widens every label, check box and radio button of `form` whose caption
 // would be cut to the width its caption needs, as a label sized to its

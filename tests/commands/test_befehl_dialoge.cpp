@@ -12,6 +12,7 @@
 #include "Anwendung.h"
 #include "Modal.h"
 #include "Param_schutel_dlg.h"
+#include "Personenliste.h"
 #include "Sitz_opt_dlg.h"
 #include "Spin_edit.h"
 

@@ -1,0 +1,54 @@
+#include "Hauptfenster.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include "Statusleiste.h"
+
+namespace merovalquint::plattform {
+
+namespace {
+
+struct Stand {
+  QPointer<QMainWindow> fenster;
+  bool schliesst = false;
+};
+
+// Only ever touched on the user-interface thread.
+Stand& stand() {
+  static Stand s;
+  return s;
+}
+
+}  // namespace
+
+void hauptfenster_setzen(QMainWindow* fenster) { stand() = {fenster, false}; }
+
+void hauptfenster_entfernen(const QMainWindow* fenster) {
+  if (stand().fenster == fenster) stand() = {};
+}
+
+QMainWindow* hauptfenster() { return stand().fenster; }
+
+bool ueber_hauptfenster_zentrieren(QWidget* fenster) {
+  const QMainWindow* haupt = hauptfenster();
+  if (!haupt || !haupt->isVisible()) return false;
+  QRect eigen = fenster->frameGeometry();
+  eigen.moveCenter(haupt->frameGeometry().center());
+  fenster->move(eigen.topLeft());
+  return true;
+}
+
+Statusleiste* hauptstatusleiste() {
+  // findChild rather than statusBar(), which would make a bar where none is.
+  const QMainWindow* haupt = hauptfenster();
+  return haupt ? haupt->findChild<Statusleiste*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void hauptfenster_schliesst(const QMainWindow* fenster) {
+  if (stand().fenster == fenster) stand().schliesst = true;
+}
+
+bool hauptfenster_wird_geschlossen() { return stand().fenster && stand().schliesst; }
+
+}  // namespace merovalquint::plattform
