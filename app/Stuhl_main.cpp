@@ -268,25 +268,6 @@ void Tmain_stuhl::seiten_erstellen() {
   tab_merovalquint->addTab(tabs_graf, QStringLiteral("Graf"));
 }
 
-void Tmain_stuhl::aktion_binden(QAction* aktion, void (Tmain_stuhl::*handler)(QObject*)) {
-  // The handler runs under the application's exception hook, whatever
-  // triggered the action: a click, a key or code.
-  connect(aktion, &QAction::triggered, this, [this, aktion, handler] {
-    plattform::geschuetzt_ausfuehren([&] { (this->*handler)(aktion); });
-  });
-}
-
-void Tmain_stuhl::handler_binden() {
-  aktion_binden(act_new, &Tmain_stuhl::act_neuExecute);
-  aktion_binden(act_open, &Tmain_stuhl::act_oeffnenExecute);
-  aktion_binden(act_ende, &Tmain_stuhl::act_endeExecute);
-  personen_binden();
-  befehle_binden();
-  zeichnung_binden();
-  optionen_binden();
-  hilfe_binden();
-}
-
 void Tmain_stuhl::showEvent(QShowEvent* ereignis) {
   QMainWindow::showEvent(ereignis);
   if (gezeigt_) return;

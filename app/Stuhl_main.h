@@ -62,7 +62,7 @@ class Tmain_stuhl : public QMainWindow {
   void aktionen_freigeben();
   QString projekt_basis() const;
 
-  // --- Persons and start matrix (defined in persons/) ---
+  // --- Persons and start matrix (work in persons/) ---
   // The readers show a warning and return no lists / no names / no rows
   // when their file is missing; everything else wrong raises.
   std::optional<Personendaten> personendaten_lesen(QString basis);
@@ -218,7 +218,6 @@ class Tmain_stuhl : public QMainWindow {
   void aktion_binden(QAction* aktion, void (Tmain_stuhl::*handler)(QObject*));
   // Each subsystem binds its own handlers to the window's actions and
   // controls; defined in the subsystem's folder.
-  void personen_binden();
   void befehle_binden();
   void zeichnung_binden();
   void optionen_binden();

@@ -1,6 +1,5 @@
-// "Startmatix" and the matrix file members of the main window: the command
-// reads the persons' points itself, builds the matrix and stores it; the
-// placement commands read it back.
+#include "Matrix_befehl.h"
+
 #include <QAction>
 
 #include "Datei.h"
@@ -9,9 +8,8 @@
 #include "Meldung.h"
 #include "Personen_datei.h"
 #include "Sanduhr.h"
-#include "Stuhl_main.h"
 
-namespace merovalquint {
+namespace merovalquint::personen {
 
 namespace {
 
@@ -34,8 +32,8 @@ class Aktion_gesperrt {
 
 }  // namespace
 
-void Tmain_stuhl::act_startmatrixExecute(QObject*) {
-  const QString datei = personendatei::dateiname(projekt_basis());
+void startmatrix_erstellen(const QString& basis, QAction* befehl) {
+  const QString datei = personendatei::dateiname(basis);
   plattform::Sanduhr sanduhr;
   if (!plattform::datei_vorhanden(datei)) {
     plattform::nachricht_zeigen(QStringLiteral("Startmatrix wurde nicht erstellt"));
@@ -43,17 +41,17 @@ void Tmain_stuhl::act_startmatrixExecute(QObject*) {
   }
   std::vector<std::int32_t> punkte = personendatei::punkte_lesen(datei);
   const auto n = static_cast<std::int32_t>(punkte.size());
-  Aktion_gesperrt gesperrt(act_matix);
+  Aktion_gesperrt gesperrt(befehl);
   Startmatrix matrix = Matrix::erstellen(std::move(punkte));
-  matrix_speichern(n, std::move(matrix));
+  matrix_speichern(basis, n, std::move(matrix));
 }
 
-void Tmain_stuhl::matrix_speichern(std::int32_t n, Startmatrix matrix) {
-  matrixdatei::schreiben(matrixdatei::dateiname(projekt_basis()), n, matrix);
+void matrix_speichern(const QString& basis, std::int32_t n, Startmatrix matrix) {
+  matrixdatei::schreiben(matrixdatei::dateiname(basis), n, matrix);
 }
 
-Startmatrix Tmain_stuhl::matrix_lesen() {
-  const QString datei = matrixdatei::dateiname(projekt_basis());
+Startmatrix matrix_lesen(const QString& basis) {
+  const QString datei = matrixdatei::dateiname(basis);
   if (!plattform::datei_vorhanden(datei)) {
     plattform::warnung_melden(QStringLiteral("Startmatix konnte nicht gelesen werden."));
     return {};
@@ -61,4 +59,4 @@ Startmatrix Tmain_stuhl::matrix_lesen() {
   return matrixdatei::lesen(datei);
 }
 
-}  // namespace merovalquint
+}  // namespace merovalquint::personen

@@ -1,14 +1,12 @@
-// The persons readers of the main window, which the placement commands
-// call before their dialogs: a missing persons file is a warning and an
-// empty result, everything else the file holds wrong is an error.
+#include "Personen_lesen.h"
+
 #include "Datei.h"
 #include "Meldung.h"
 #include "Personen_datei.h"
-#include "Stuhl_main.h"
 
-namespace merovalquint {
+namespace merovalquint::personen {
 
-std::optional<Personendaten> Tmain_stuhl::personendaten_lesen(QString basis) {
+std::optional<Personendaten> personendaten_lesen(const QString& basis) {
   const QString datei = personendatei::dateiname(basis);
   if (!plattform::datei_vorhanden(datei)) {
     plattform::warnung_melden(QStringLiteral("Personendaten konnten nicht ermittelt werden."));
@@ -17,8 +15,8 @@ std::optional<Personendaten> Tmain_stuhl::personendaten_lesen(QString basis) {
   return personendatei::daten_lesen(datei);
 }
 
-QStringList Tmain_stuhl::personennamen_lesen() {
-  const QString datei = personendatei::dateiname(projekt_basis());
+QStringList personennamen_lesen(const QString& basis) {
+  const QString datei = personendatei::dateiname(basis);
   if (!plattform::datei_vorhanden(datei)) {
     plattform::warnung_melden(QStringLiteral("Personendaten konnten nicht gelesen werden."));
     return {};
@@ -26,4 +24,4 @@ QStringList Tmain_stuhl::personennamen_lesen() {
   return personendatei::namen_lesen(datei);
 }
 
-}  // namespace merovalquint
+}  // namespace merovalquint::personen

@@ -1,12 +1,11 @@
-// "Personenliste...": starts the person manager for the project unless a
-// window of it is open.
+#include "Personen_verwaltung.h"
+
 #include <QProcess>
 
 #include "Fenster.h"
 #include "Meldung.h"
-#include "Stuhl_main.h"
 
-namespace merovalquint {
+namespace merovalquint::personen {
 
 namespace {
 
@@ -23,12 +22,12 @@ void personenverwaltung_starten(const QString& projekt) {
 
 }  // namespace
 
-void Tmain_stuhl::act_personenExecute(QObject*) {
+void personenverwaltung_oeffnen(const QString& projekt) {
   if (plattform::fenster_existiert(QStringLiteral("PersonenVerwaltung"))) {
     plattform::bestaetigung_melden(QStringLiteral("Personenverwaltung ist bereits geöffnet!"));
     return;
   }
-  personenverwaltung_starten(projekt_datei);
+  personenverwaltung_starten(projekt);
 }
 
-}  // namespace merovalquint
+}  // namespace merovalquint::personen
