@@ -1,9 +1,13 @@
 // The main window's commands whose work is a subsystem's: each member hands
 // the subsystem what it needs of the window and lets it do the work.
+#include "Befehle.h"
 #include "Matrix_befehl.h"
 #include "Personen_lesen.h"
 #include "Personen_verwaltung.h"
+#include "Resultat_seite.h"
+#include "Statusleiste.h"
 #include "Stuhl_main.h"
+#include "Webbrowser.h"
 
 namespace merovalquint {
 
@@ -30,5 +34,37 @@ void Tmain_stuhl::act_personenExecute(QObject*) {
 void Tmain_stuhl::act_startmatrixExecute(QObject*) {
   personen::startmatrix_erstellen(projekt_basis(), act_matix);
 }
+
+// ---- placement commands and result page (commands/) -------------------------
+
+void Tmain_stuhl::act_SitzExecute(QObject*) { befehl::setzen(*this); }
+
+void Tmain_stuhl::act_mitteExecute(QObject*) { befehl::platzieren(*this); }
+
+void Tmain_stuhl::act_schutelExecute(QObject*) { befehl::schuetteln(*this); }
+
+void Tmain_stuhl::act_duoExecute(QObject*) { befehl::einzeln_platzieren(*this); }
+
+QByteArray Tmain_stuhl::name_aus_pfad(QByteArray pfad) {
+  return merovalquint::name_aus_pfad(std::move(pfad));
+}
+
+QStringList Tmain_stuhl::resultat_erstellen(std::vector<Sitzordnung> ordnungen, QByteArray pfad) {
+  return merovalquint::resultat_erstellen(std::move(ordnungen), std::move(pfad));
+}
+
+QString Tmain_stuhl::projekt() const { return projekt_datei; }
+
+QString Tmain_stuhl::basis() const { return projekt_basis(); }
+
+void Tmain_stuhl::zustand_zeigen(const QString& zustand) { stab_stuhl->panel_setzen(2, zustand); }
+
+void Tmain_stuhl::restzeit_zeigen(std::int32_t sekunden) {
+  stab_stuhl->panel_setzen(0, QString::number(sekunden));
+}
+
+std::vector<Sitzordnung>& Tmain_stuhl::sitzordnungen() { return resultat; }
+
+void Tmain_stuhl::seite_anzeigen(const QString& datei) { wbb_Tisch->navigieren(datei); }
 
 }  // namespace merovalquint

@@ -4,6 +4,8 @@
 #include <QAction>
 
 #include "Anwendung.h"
+#include "Befehl_ablauf.h"
+#include "Schutel_klasse.h"
 #include "Stuhl_main.h"
 
 namespace merovalquint {
@@ -20,7 +22,11 @@ void Tmain_stuhl::handler_binden() {
   aktion_binden(act_ende, &Tmain_stuhl::act_endeExecute);
   aktion_binden(act_personen, &Tmain_stuhl::act_personenExecute);
   aktion_binden(act_matix, &Tmain_stuhl::act_startmatrixExecute);
-  befehle_binden();
+  aktion_binden(act_Sitz, &Tmain_stuhl::act_SitzExecute);
+  aktion_binden(act_mitte, &Tmain_stuhl::act_mitteExecute);
+  aktion_binden(act_schutel, &Tmain_stuhl::act_schutelExecute);
+  // act_duoExecute stays unbound.
+  Schutel::nachrichten_schritt_setzen(&befehl::nachrichten_einmal);
   zeichnung_binden();
   optionen_binden();
   hilfe_binden();

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "Befehle.h"
 #include "Typen.h"
 #include "Zeichnungselement.h"
 
@@ -38,7 +39,7 @@ class Webbrowser;
 
 class Zeichenflaeche;
 
-class Tmain_stuhl : public QMainWindow {
+class Tmain_stuhl : public QMainWindow, private befehl::Befehlsfenster {
   Q_OBJECT
  public:
   // Registry key of the window geometry, below the user's hive.
@@ -75,7 +76,7 @@ class Tmain_stuhl : public QMainWindow {
   void act_startmatrixExecute(QObject* sender);
   // --- end persons ---
 
-  // --- Placement commands and result page (defined in commands/) ---
+  // --- Placement commands and result page (work in commands/) ---
   void act_SitzExecute(QObject* sender);
   void act_mitteExecute(QObject* sender);
   void act_schutelExecute(QObject* sender);
@@ -85,7 +86,6 @@ class Tmain_stuhl : public QMainWindow {
   static QByteArray name_aus_pfad(QByteArray pfad);
   // The lines of the result page for these seat orders.
   static QStringList resultat_erstellen(std::vector<Sitzordnung> ordnungen, QByteArray pfad);
-  bool suche_laeuft() const { return laufende_suchen_ > 0; }
   // --- end commands ---
 
   // --- Drawing editor (defined in drawing/) ---
@@ -218,7 +218,6 @@ class Tmain_stuhl : public QMainWindow {
   void aktion_binden(QAction* aktion, void (Tmain_stuhl::*handler)(QObject*));
   // Each subsystem binds its own handlers to the window's actions and
   // controls; defined in the subsystem's folder.
-  void befehle_binden();
   void zeichnung_binden();
   void optionen_binden();
   void hilfe_binden();
@@ -226,11 +225,13 @@ class Tmain_stuhl : public QMainWindow {
   void geometrie_schreiben();
   QString projekt_dialog(const QString& zweck);
 
-  // Saves the page for `ordnungen` as the base path + "_resultat.html"
-  // and shows it in the browser.
-  void seite_zeigen(const std::vector<Sitzordnung>& ordnungen, const QByteArray& titel_quelle,
-                    const QString& basis);
-  int laufende_suchen_ = 0;
+  // What the placement commands need of the window.
+  QString projekt() const override;
+  QString basis() const override;
+  void zustand_zeigen(const QString& zustand) override;
+  void restzeit_zeigen(std::int32_t sekunden) override;
+  std::vector<Sitzordnung>& sitzordnungen() override;
+  void seite_anzeigen(const QString& datei) override;
 
   bool hilfe_hook_installiert_ = false;
   bool gezeigt_ = false;

@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 
+#include "Befehle.h"
 #include "Ereignisschleife.h"
 #include "Hauptfenster.h"
 #include "Meldung.h"
 #include "Pruefung.h"
+#include "Resultat_seite.h"
 
 namespace merovalquint::befehl {
 
@@ -63,6 +65,13 @@ bool suche_frei(int laufende_suchen) {
   plattform::warnung_melden(QStringLiteral(
       "Es wird bereits geschüttelt. Bitte warten Sie, bis die laufende Suche beendet ist."));
   return false;
+}
+
+void seite_zeigen(Befehlsfenster& fenster, const std::vector<Sitzordnung>& ordnungen,
+                  const QByteArray& titel_quelle, const QString& basis) {
+  const QString datei = basis + QStringLiteral("_resultat.html");
+  seite_speichern(resultat_erstellen(ordnungen, titel_quelle), datei);
+  fenster.seite_anzeigen(datei);
 }
 
 void nachrichten_einmal() {

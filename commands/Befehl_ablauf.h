@@ -1,6 +1,6 @@
 // What the placement commands share: the checks that keep a strategy from
-// running on data that does not fit, the hourglass, and the end of a search
-// when the main window closes.
+// running on data that does not fit, the hourglass, the result page, and
+// the end of a search when the main window closes.
 #pragma once
 
 #include <QStringList>
@@ -11,6 +11,8 @@
 
 namespace merovalquint::befehl {
 
+class Befehlsfenster;
+
 // The commands name it as their own.
 using plattform::Sanduhr;
 
@@ -20,6 +22,11 @@ bool personen_passen(const std::optional<Personendaten>& daten, const QStringLis
 bool matrix_passt(const Startmatrix& matrix, const Personendaten& daten);
 bool startordnung_passt(const std::vector<Sitzordnung>& resultat, const Personendaten& daten);
 bool suche_frei(int laufende_suchen);
+
+// Saves the page for `ordnungen`, titled after `titel_quelle`, as the
+// result page of the project base `basis` and shows it in the window.
+void seite_zeigen(Befehlsfenster& fenster, const std::vector<Sitzordnung>& ordnungen,
+                  const QByteArray& titel_quelle, const QString& basis);
 
 // Thrown out of the search when the main window closes during it.
 struct Suche_beendet {};

@@ -5,8 +5,6 @@
 #include "Ansi.h"
 #include "Datei.h"
 #include "Sicher_speichern.h"
-#include "Stuhl_main.h"
-#include "Webbrowser.h"
 
 namespace merovalquint {
 
@@ -20,12 +18,12 @@ constexpr char trenner = '/';
 #endif
 }  // namespace
 
-QByteArray Tmain_stuhl::name_aus_pfad(QByteArray pfad) {
+QByteArray name_aus_pfad(QByteArray pfad) {
   const qsizetype letzter = pfad.lastIndexOf(trenner);
   return letzter < 0 ? pfad : pfad.mid(letzter + 1);
 }
 
-QStringList Tmain_stuhl::resultat_erstellen(std::vector<Sitzordnung> ordnungen, QByteArray pfad) {
+QStringList resultat_erstellen(std::vector<Sitzordnung> ordnungen, QByteArray pfad) {
   const QByteArray titel = name_aus_pfad(std::move(pfad));
   QStringList zeilen = {
       QStringLiteral("<!DOCTYPE html>"),
@@ -44,13 +42,6 @@ QStringList Tmain_stuhl::resultat_erstellen(std::vector<Sitzordnung> ordnungen, 
   }
   zeilen << QStringLiteral("</br>") << QStringLiteral("</body>") << QStringLiteral("</html>");
   return zeilen;
-}
-
-void Tmain_stuhl::seite_zeigen(const std::vector<Sitzordnung>& ordnungen,
-                               const QByteArray& titel_quelle, const QString& basis) {
-  const QString datei = basis + QStringLiteral("_resultat.html");
-  seite_speichern(resultat_erstellen(ordnungen, titel_quelle), datei);
-  wbb_Tisch->navigieren(datei);
 }
 
 QByteArray html_maskieren(const QByteArray& text) {

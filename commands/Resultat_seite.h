@@ -3,10 +3,21 @@
 // complete, so a failed save leaves the earlier page as it was.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <vector>
+
+#include "Typen.h"
 
 namespace merovalquint {
+
+// The page title: what follows the last directory separator of the
+// narrow path.
+QByteArray name_aus_pfad(QByteArray pfad);
+
+// The lines of the result page for these seat orders.
+QStringList resultat_erstellen(std::vector<Sitzordnung> ordnungen, QByteArray pfad);
 
 // Throws with "Datei "<name>" kann nicht erstellt werden. <reason>", the
 // reason in German.

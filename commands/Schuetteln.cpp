@@ -5,76 +5,75 @@
 
 #include "Ansi.h"
 #include "Befehl_ablauf.h"
+#include "Befehle.h"
+#include "Matrix_befehl.h"
 #include "Param_schutel_dlg.h"
+#include "Personen_lesen.h"
 #include "Personenliste.h"
 #include "Schutel_klasse.h"
-#include "Sitz_opt_dlg.h"
 #include "Spin_edit.h"
-#include "Statusleiste.h"
-#include "Stuhl_main.h"
 #include "Thread_zeit.h"
 
-namespace merovalquint {
+namespace merovalquint::befehl {
 
 namespace {
+
+// Searches that have not returned yet: the search lets the message loop
+// run, where the command could be started again.
+int laufende_suchen = 0;
 
 // Counts a running search for as long as it lives.
 class Suche_zaehlen {
  public:
-  explicit Suche_zaehlen(int& zaehler) : zaehler_(zaehler) { ++zaehler_; }
-  ~Suche_zaehlen() { --zaehler_; }
+  Suche_zaehlen() { ++laufende_suchen; }
+  ~Suche_zaehlen() { --laufende_suchen; }
   Suche_zaehlen(const Suche_zaehlen&) = delete;
   Suche_zaehlen& operator=(const Suche_zaehlen&) = delete;
-
- private:
-  int& zaehler_;
 };
 
 }  // namespace
 
-void Tmain_stuhl::act_schutelExecute(QObject*) {
-  if (!befehl::suche_frei(laufende_suchen_)) return;
-  stab_stuhl->panel_setzen(2, QStringLiteral("Start"));
-  const QString basis = projekt_basis();
-  const auto daten = personendaten_lesen(basis);
-  const Startmatrix matrix = matrix_lesen();
+void schuetteln(Befehlsfenster& fenster) {
+  if (!suche_frei(laufende_suchen)) return;
+  fenster.zustand_zeigen(QStringLiteral("Start"));
+  const QString basis = fenster.basis();
+  const auto daten = personen::personendaten_lesen(basis);
+  const Startmatrix matrix = personen::matrix_lesen(basis);
   auto dialog = std::make_unique<Tdlg_param_schutel>(nullptr);
-  const QStringList namen = personennamen_lesen();
-  if (!befehl::personen_passen(daten, namen)) return;
-  const bool von_vorne = resultat.empty();
-  if (von_vorne ? !befehl::matrix_passt(matrix, *daten)
-                : !befehl::startordnung_passt(resultat, *daten)) {
-    return;
-  }
+  const QStringList namen = personen::personennamen_lesen(basis);
+  if (!personen_passen(daten, namen)) return;
+  const std::vector<Sitzordnung>& vorige = fenster.sitzordnungen();
+  const bool von_vorne = vorige.empty();
+  if (von_vorne ? !matrix_passt(matrix, *daten) : !startordnung_passt(vorige, *daten)) return;
 
   personen_eintragen(dialog->cmb_person, namen);
   dialog->cmb_person->setCurrentIndex(0);
   dialog->person_verlangen(von_vorne);
   if (dialog->exec() != QDialog::Accepted) return;
 
-  befehl::Sanduhr sanduhr;
-  stab_stuhl->panel_setzen(2, QStringLiteral("in Arbeit"));
+  Sanduhr sanduhr;
+  fenster.zustand_zeigen(QStringLiteral("in Arbeit"));
   const std::int32_t anzahl_tausch = dialog->spe_anzahl->wert();
   const std::int32_t anzahl_resultate = dialog->spe_resultat->wert();
   const std::int32_t start_person = item_index(dialog->cmb_person);
   const std::int32_t sekunden = dialog->spe_lang->wert() * 60;
-  stab_stuhl->panel_setzen(0, QString::number(sekunden));
-  const Sitzordnung start = von_vorne ? Sitzordnung{} : resultat[1];
+  fenster.restzeit_zeigen(sekunden);
+  const Sitzordnung start = von_vorne ? Sitzordnung{} : vorige[1];
 
   {
     // The clock never outlives the search: it is stopped, serving its last
     // display, when this block is left, whichever way.
     TZeit uhr(false, sekunden);
     try {
-      Suche_zaehlen zaehlen(laufende_suchen_);
-      resultat = Schutel::schuteln(matrix, anzahl_resultate, start_person, *daten, anzahl_tausch,
-                                   sekunden, start);
-    } catch (const befehl::Suche_beendet&) {
+      Suche_zaehlen zaehlen;
+      fenster.sitzordnungen() = Schutel::schuteln(matrix, anzahl_resultate, start_person, *daten,
+                                                  anzahl_tausch, sekunden, start);
+    } catch (const Suche_beendet&) {
       return;  // the window is closing: end quietly
     }
   }
-  seite_zeigen(resultat, plattform::in_ansi(basis), basis);
-  stab_stuhl->panel_setzen(2, QStringLiteral("Resultat"));
+  seite_zeigen(fenster, fenster.sitzordnungen(), plattform::in_ansi(basis), basis);
+  fenster.zustand_zeigen(QStringLiteral("Resultat"));
 }
 
-}  // namespace merovalquint
+}  // namespace merovalquint::befehl

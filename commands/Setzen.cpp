@@ -6,22 +6,23 @@
 
 #include "Ansi.h"
 #include "Befehl_ablauf.h"
+#include "Befehle.h"
+#include "Matrix_befehl.h"
+#include "Personen_lesen.h"
 #include "Personenliste.h"
 #include "Sitz_klasse.h"
 #include "Sitz_opt_dlg.h"
-#include "Statusleiste.h"
-#include "Stuhl_main.h"
 
-namespace merovalquint {
+namespace merovalquint::befehl {
 
-void Tmain_stuhl::act_SitzExecute(QObject*) {
+void setzen(Befehlsfenster& fenster) {
   auto dialog = std::make_unique<Tdlg_sitz_opt>(nullptr);
-  stab_stuhl->panel_setzen(2, QStringLiteral("Start"));
-  const QString basis = projekt_basis();
-  const auto daten = personendaten_lesen(basis);
-  const Startmatrix matrix = matrix_lesen();
-  const QStringList namen = personennamen_lesen();
-  if (!befehl::personen_passen(daten, namen) || !befehl::matrix_passt(matrix, *daten)) return;
+  fenster.zustand_zeigen(QStringLiteral("Start"));
+  const QString basis = fenster.basis();
+  const auto daten = personen::personendaten_lesen(basis);
+  const Startmatrix matrix = personen::matrix_lesen(basis);
+  const QStringList namen = personen::personennamen_lesen(basis);
+  if (!personen_passen(daten, namen) || !matrix_passt(matrix, *daten)) return;
 
   personen_eintragen(dialog->cmb_person, namen);
   dialog->ckb_start->hide();
@@ -30,12 +31,12 @@ void Tmain_stuhl::act_SitzExecute(QObject*) {
   dialog->person_verlangen(true);
   if (dialog->exec() != QDialog::Accepted) return;
 
-  befehl::Sanduhr sanduhr;
-  stab_stuhl->panel_setzen(2, QStringLiteral("in Arbeit"));
+  Sanduhr sanduhr;
+  fenster.zustand_zeigen(QStringLiteral("in Arbeit"));
   const std::int32_t start_person = item_index(dialog->cmb_person);
-  resultat = Sitz::setzen(matrix, start_person, *daten);
-  seite_zeigen(resultat, plattform::in_ansi(basis), basis);
-  stab_stuhl->panel_setzen(2, QStringLiteral("Resultat"));
+  fenster.sitzordnungen() = Sitz::setzen(matrix, start_person, *daten);
+  seite_zeigen(fenster, fenster.sitzordnungen(), plattform::in_ansi(basis), basis);
+  fenster.zustand_zeigen(QStringLiteral("Resultat"));
 }
 
-}  // namespace merovalquint
+}  // namespace merovalquint::befehl
