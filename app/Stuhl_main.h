@@ -14,6 +14,7 @@
 
 #include "Befehle.h"
 #include "Typen.h"
+#include "Zeichnung_editor.h"
 #include "Zeichnungselement.h"
 
 class QAction;
@@ -39,7 +40,9 @@ class Webbrowser;
 
 class Zeichenflaeche;
 
-class Tmain_stuhl : public QMainWindow, private befehl::Befehlsfenster {
+class Tmain_stuhl : public QMainWindow,
+                    private befehl::Befehlsfenster,
+                    private zeichnen::Zeichenfenster {
   Q_OBJECT
  public:
   // Registry key of the window geometry, below the user's hive.
@@ -88,7 +91,7 @@ class Tmain_stuhl : public QMainWindow, private befehl::Befehlsfenster {
   static QStringList resultat_erstellen(std::vector<Sitzordnung> ordnungen, QByteArray pfad);
   // --- end commands ---
 
-  // --- Drawing editor (defined in drawing/) ---
+  // --- Drawing editor (work in drawing/) ---
   void act_rechteckExecute(QObject* sender);
   void act_kreisExecute(QObject* sender);
   void act_linieExecute(QObject* sender);
@@ -232,6 +235,13 @@ class Tmain_stuhl : public QMainWindow, private befehl::Befehlsfenster {
   void restzeit_zeigen(std::int32_t sekunden) override;
   std::vector<Sitzordnung>& sitzordnungen() override;
   void seite_anzeigen(const QString& datei) override;
+
+  // What the drawing editor needs of the window.
+  Zeichenflaeche& leinwand() override;
+  std::int32_t stift_dicke() const override;
+  // The drag as the drawing members hold it.
+  zeichnen::Zug zug() const;
+  void werkzeug_waehlen(std::int32_t art, QAction* gewaehlt);
 
   bool hilfe_hook_installiert_ = false;
   bool gezeigt_ = false;

@@ -1,36 +1,16 @@
-// The drawing editor on the "Graf" sheet: tools, the rubber-band drag and
-// the repaint of every figure. No handler records a drag in progress;
-// each works on the window's drawing members alone.
-#include <QAction>
-#include <QSpinBox>
-#include <QTabWidget>
+#include "Zeichnung_editor.h"
 
-#include "Ribbon.h"
-#include "Stuhl_main.h"
+#include <QSpinBox>
+#include <exception>
+
+#include "Datei.h"
+#include "Meldung.h"
 #include "Umwandlung.h"
 #include "Zeichenflaeche.h"
+#include "Zeichnung_datei.h"
 
-namespace merovalquint {
+namespace merovalquint::zeichnen {
 
-namespace {
-
-// The size the image has now. A sheet that has never been shown has not
-// been laid out; all sheets share one area, so the visible one tells it.
-QSize bildgroesse(const Tmain_stuhl& f) {
-  if (f.img_graf->isVisible()) return f.img_graf->size();
-  if (const QWidget* sichtbar = f.tab_merovalquint->currentWidget()) return sichtbar->size();
-  return f.img_graf->size();
-}
-
-// The surface, with its bitmap made at the first drawing.
-Zeichenflaeche& flaeche(Tmain_stuhl& f) {
-  if (!f.img_graf->hat_bitmap()) f.img_graf->bitmap_anlegen(bildgroesse(f));
-  return *f.img_graf;
-}
-
-// What the spin edit shows: text that is no whole number counts as its
-// minimum. The spin edit puts a typed value back in range only when it
-// loses the focus.
 std::int32_t stift_dicke(const QSpinBox& dicke) {
   try {
     return plattform::str_to_int(dicke.cleanText().toStdString());
@@ -39,80 +19,62 @@ std::int32_t stift_dicke(const QSpinBox& dicke) {
   }
 }
 
-void werkzeug_waehlen(Tmain_stuhl& f, std::int32_t art, QAction* gewaehlt) {
-  f.figur_art = art;
-  for (QAction* werkzeug : {f.act_rechteck, f.act_kreis, f.act_linie}) {
-    werkzeug->setChecked(werkzeug == gewaehlt);
-  }
-}
-
-}  // namespace
-
-void Tmain_stuhl::act_rechteckExecute(QObject*) {
-  werkzeug_waehlen(*this, figur::rechteck, act_rechteck);
-}
-
-void Tmain_stuhl::act_kreisExecute(QObject*) { werkzeug_waehlen(*this, figur::kreis, act_kreis); }
-
-void Tmain_stuhl::act_linieExecute(QObject*) { werkzeug_waehlen(*this, figur::linie, act_linie); }
-
-void Tmain_stuhl::act_breitExecute(QObject*) {}
-
-void Tmain_stuhl::img_grafMouseDown(QObject*, Qt::MouseButton, Qt::MouseButtons,
-                                    Qt::KeyboardModifiers, std::int32_t x, std::int32_t y) {
-  start_x = x;
-  start_y = y;
-}
-
-void Tmain_stuhl::img_grafMouseMove(QObject*, Qt::MouseButtons gehalten, Qt::KeyboardModifiers,
-                                    std::int32_t x, std::int32_t y) {
-  if (gehalten.testFlag(Qt::LeftButton)) {
-    Zeichenflaeche& f = flaeche(*this);
-    // The last preview goes in white with the width it was drawn with.
-    f.stift_farbe_setzen(Qt::white);
-    f.figur_zeichnen(figur_art, {start_x, start_y}, {end_x, end_y});
-    f.stift_farbe_setzen(Qt::black);
-    f.stift_breite_setzen(stift_dicke(*ribs_dicke));
-    f.figur_zeichnen(figur_art, {start_x, start_y}, {x, y});
-  }
-  end_x = x;
-  end_y = y;
+void vorschau_zeichnen(Zeichenfenster& fenster, const Zug& zug, QPoint neu) {
+  Zeichenflaeche& f = fenster.leinwand();
+  // The last preview goes in white with the width it was drawn with.
+  f.stift_farbe_setzen(Qt::white);
+  f.figur_zeichnen(zug.art, zug.start, zug.ende);
+  f.stift_farbe_setzen(Qt::black);
+  f.stift_breite_setzen(fenster.stift_dicke());
+  f.figur_zeichnen(zug.art, zug.start, neu);
 }
 
 // Any button's release adds a figure, with or without a press before it.
 // A line ends at the last stored move, the other kinds at the release
 // point; the record keeps the stored move for all kinds.
-void Tmain_stuhl::img_grafMouseUp(QObject*, Qt::MouseButton, Qt::MouseButtons,
-                                  Qt::KeyboardModifiers, std::int32_t x, std::int32_t y) {
-  Zeichenflaeche& f = flaeche(*this);
+Zeichnungselement figur_abschliessen(Zeichenfenster& fenster, const Zug& zug, QPoint losgelassen) {
+  Zeichenflaeche& f = fenster.leinwand();
   f.stift_farbe_setzen(Qt::black);
-  const QPoint ende = figur_art == figur::linie ? QPoint(end_x, end_y) : QPoint(x, y);
-  f.figur_zeichnen(figur_art, {start_x, start_y}, ende);
+  f.figur_zeichnen(zug.art, zug.start, zug.art == figur::linie ? zug.ende : losgelassen);
   Zeichnungselement neu;
-  neu.startx = start_x;
-  neu.starty = start_y;
-  neu.endx = end_x;
-  neu.endy = end_y;
+  neu.startx = zug.start.x();
+  neu.starty = zug.start.y();
+  neu.endx = zug.ende.x();
+  neu.endy = zug.ende.y();
   neu.ebene = 1;
-  neu.dick = stift_dicke(*ribs_dicke);
-  neu.figur = figur_art;
+  neu.dick = fenster.stift_dicke();
+  neu.figur = zug.art;
   neu.nummer = 0;
-  zeichnung.push_back(neu);
-  zeichnung_zeichnen();
+  return neu;
 }
 
-// Paints over what is there, in the pen colour the surface holds; later
-// figures cover earlier ones with their white fill.
-void Tmain_stuhl::zeichnung_zeichnen() {
+// In the pen colour the surface holds; later figures cover earlier ones
+// with their white fill. An empty drawing does not make the bitmap.
+void zeichnung_zeichnen(Zeichenfenster& fenster, const std::vector<Zeichnungselement>& zeichnung) {
   for (const Zeichnungselement& e : zeichnung) {
-    Zeichenflaeche& f = flaeche(*this);
+    Zeichenflaeche& f = fenster.leinwand();
     f.stift_breite_setzen(e.dick);
     f.figur_zeichnen(e.figur, {e.startx, e.starty}, {e.endx, e.endy});
   }
 }
 
-void Tmain_stuhl::tab_merovalquintChange(QObject*) {
-  if (tab_merovalquint->currentIndex() == 1) rib_merovalquint->aktive_seite_setzen(rib_hilfe);
+void zeichnung_speichern(const std::vector<Zeichnungselement>& zeichnung, const QString& basis) {
+  zeichnung_schreiben(zeichnung, zeichnung_dateiname(basis));
 }
 
-}  // namespace merovalquint
+bool zeichnung_laden(std::vector<Zeichnungselement>& zeichnung, const QString& basis) {
+  const auto datei = zeichnung_dateiname(basis);
+  if (!plattform::datei_vorhanden(datei)) return false;
+  zeichnung_anhaengen(datei, zeichnung);
+  return true;
+}
+
+void mit_meldung(const std::function<void()>& aufruf, const QString& zusatz) {
+  try {
+    aufruf();
+  } catch (const std::exception& fehler) {
+    plattform::fehler_melden(QString::fromUtf8(fehler.what()) + zusatz);
+  }
+}
+
+}  // namespace merovalquint::zeichnen

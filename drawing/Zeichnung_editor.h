@@ -1,0 +1,71 @@
+// The drawing editor on the "Graf" sheet: the rubber band of a drag, the
+// figure a drag leaves, the repaint of every figure, and the commands that
+// save and load the drawing file. The figures and the drag's points belong
+// to the window; the editor works on what it is handed.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "Zeichnungselement.h"
+
+class QSpinBox;
+
+namespace merovalquint {
+
+class Zeichenflaeche;
+
+namespace zeichnen {
+
+// What the editor needs of the window whose sheet it draws on.
+class Zeichenfenster {
+ public:
+  // The surface, with its bitmap made at the first call, at the size the
+  // sheet has then.
+  virtual Zeichenflaeche& leinwand() = 0;
+  // The pen width the user has chosen.
+  virtual std::int32_t stift_dicke() const = 0;
+
+ protected:
+  ~Zeichenfenster() = default;
+};
+
+// A drag with the tool `art`, from the mouse-down point to the last point
+// the mouse moved to.
+struct Zug {
+  std::int32_t art = figur::rechteck;
+  QPoint start;
+  QPoint ende;
+};
+
+// What the spin edit shows: text that is no whole number counts as its
+// minimum. The spin edit puts a typed value back in range only when it
+// loses the focus.
+std::int32_t stift_dicke(const QSpinBox& dicke);
+
+// Paints the drag's last preview over in white and draws the new one, to
+// `neu`, in black.
+void vorschau_zeichnen(Zeichenfenster& fenster, const Zug& zug, QPoint neu);
+
+// Draws the figure a drag leaves when a button is released at
+// `losgelassen`, and returns its record.
+Zeichnungselement figur_abschliessen(Zeichenfenster& fenster, const Zug& zug, QPoint losgelassen);
+
+// Paints every figure over what is there.
+void zeichnung_zeichnen(Zeichenfenster& fenster, const std::vector<Zeichnungselement>& zeichnung);
+
+// The drawing file of the project base `basis`.
+void zeichnung_speichern(const std::vector<Zeichnungselement>& zeichnung, const QString& basis);
+// Appends the figures of the file to `zeichnung`; false, appending
+// nothing, when there is no such file.
+bool zeichnung_laden(std::vector<Zeichnungselement>& zeichnung, const QString& basis);
+
+// Runs `aufruf`; a std::exception it raises is shown in an error box as
+// its message followed by `zusatz`. Anything else goes on to the caller.
+void mit_meldung(const std::function<void()>& aufruf, const QString& zusatz);
+
+}  // namespace zeichnen
+}  // namespace merovalquint
