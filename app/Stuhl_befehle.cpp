@@ -2,6 +2,7 @@
 // the subsystem what it needs of the window and lets it do the work.
 #include "Befehle.h"
 #include "Matrix_befehl.h"
+#include "Optionen_oeffnen.h"
 #include "Personen_lesen.h"
 #include "Personen_verwaltung.h"
 #include "Resultat_seite.h"
@@ -66,5 +67,11 @@ void Tmain_stuhl::restzeit_zeigen(std::int32_t sekunden) {
 std::vector<Sitzordnung>& Tmain_stuhl::sitzordnungen() { return resultat; }
 
 void Tmain_stuhl::seite_anzeigen(const QString& datei) { wbb_Tisch->navigieren(datei); }
+
+// ---- options (options/) -------------------------------------------------------
+
+void Tmain_stuhl::act_optionExecute(QObject*) { optionen::mit_datei_zeigen(projekt_basis()); }
+
+void Tmain_stuhl::mnu_optionenClick(QObject*) { optionen::ohne_datei_zeigen(); }
 
 }  // namespace merovalquint

@@ -30,7 +30,9 @@ void Tmain_stuhl::handler_binden() {
   // act_duoExecute stays unbound.
   Schutel::nachrichten_schritt_setzen(&befehl::nachrichten_einmal);
   zeichnung_binden();
-  optionen_binden();
+  // The action stays disabled for the whole run, so the binding never
+  // fires; mnu_optionenClick has no control at all.
+  aktion_binden(act_optione, &Tmain_stuhl::act_optionExecute);
   hilfe_binden();
 }
 

@@ -115,7 +115,7 @@ class Tmain_stuhl : public QMainWindow,
   std::vector<Zeichnungselement> zeichnung;
   // --- end drawing ---
 
-  // --- Options (defined in options/) ---
+  // --- Options (work in options/) ---
   // Opens the options window for the open project's options file.
   void act_optionExecute(QObject* sender);
   // Opens the options window without a file.
@@ -222,7 +222,6 @@ class Tmain_stuhl : public QMainWindow,
   // Each subsystem binds its own handlers to the window's actions and
   // controls; defined in the subsystem's folder.
   void zeichnung_binden();
-  void optionen_binden();
   void hilfe_binden();
   void geometrie_lesen();
   void geometrie_schreiben();

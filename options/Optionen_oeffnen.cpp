@@ -1,20 +1,19 @@
-// The main window's two openers of the options window.
+#include "Optionen_oeffnen.h"
+
 #include "Optionen_frm.h"
-#include "Stuhl_main.h"
 
-namespace merovalquint {
+namespace merovalquint::optionen {
 
-void Tmain_stuhl::act_optionExecute(QObject*) {
-  const QString basis = projekt_basis();
+void mit_datei_zeigen(const QString& basis) {
   Tfrm_optionen frm_optionen(nullptr);
   frm_optionen.datei_setzen(basis);
   frm_optionen.optionen_lesen();
   frm_optionen.exec();
 }
 
-void Tmain_stuhl::mnu_optionenClick(QObject*) {
+void ohne_datei_zeigen() {
   Tfrm_optionen frm_optionen(nullptr);
   frm_optionen.exec();
 }
 
-}  // namespace merovalquint
+}  // namespace merovalquint::optionen
