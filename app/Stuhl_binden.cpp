@@ -6,11 +6,19 @@
 
 #include "Anwendung.h"
 #include "Befehl_ablauf.h"
+#include "Ribbon.h"
 #include "Schutel_klasse.h"
 #include "Stuhl_main.h"
 #include "Zeichenflaeche.h"
 
 namespace merovalquint {
+
+void Tmain_stuhl::handler_binden() {
+  aktionen_binden();
+  steuerelemente_binden();
+  // The shaking search lets the message loop run once per candidate.
+  Schutel::nachrichten_schritt_setzen(&befehl::nachrichten_einmal);
+}
 
 void Tmain_stuhl::aktion_binden(QAction* aktion, void (Tmain_stuhl::*handler)(QObject*)) {
   connect(aktion, &QAction::triggered, this, [this, aktion, handler] {
@@ -18,7 +26,8 @@ void Tmain_stuhl::aktion_binden(QAction* aktion, void (Tmain_stuhl::*handler)(QO
   });
 }
 
-void Tmain_stuhl::handler_binden() {
+// act_duoExecute, act_breitExecute and mnu_optionenClick stay unbound.
+void Tmain_stuhl::aktionen_binden() {
   aktion_binden(act_new, &Tmain_stuhl::act_neuExecute);
   aktion_binden(act_open, &Tmain_stuhl::act_oeffnenExecute);
   aktion_binden(act_ende, &Tmain_stuhl::act_endeExecute);
@@ -27,23 +36,19 @@ void Tmain_stuhl::handler_binden() {
   aktion_binden(act_Sitz, &Tmain_stuhl::act_SitzExecute);
   aktion_binden(act_mitte, &Tmain_stuhl::act_mitteExecute);
   aktion_binden(act_schutel, &Tmain_stuhl::act_schutelExecute);
-  // act_duoExecute stays unbound.
-  Schutel::nachrichten_schritt_setzen(&befehl::nachrichten_einmal);
-  zeichnung_binden();
-  // The action stays disabled for the whole run, so the binding never
-  // fires; mnu_optionenClick has no control at all.
-  aktion_binden(act_optione, &Tmain_stuhl::act_optionExecute);
-  hilfe_binden();
-}
-
-void Tmain_stuhl::zeichnung_binden() {
   aktion_binden(act_rechteck, &Tmain_stuhl::act_rechteckExecute);
   aktion_binden(act_kreis, &Tmain_stuhl::act_kreisExecute);
   aktion_binden(act_linie, &Tmain_stuhl::act_linieExecute);
   aktion_binden(act_save, &Tmain_stuhl::act_saveExecute);
   aktion_binden(act_savepicture, &Tmain_stuhl::act_savepictureExecute);
   aktion_binden(act_loadimage, &Tmain_stuhl::act_loadimageExecute);
+  // Disabled for the whole run, so this binding never fires.
+  aktion_binden(act_optione, &Tmain_stuhl::act_optionExecute);
+  aktion_binden(act_help, &Tmain_stuhl::act_helpExecute);
+  aktion_binden(act_info, &Tmain_stuhl::act_infoExecute);
+}
 
+void Tmain_stuhl::steuerelemente_binden() {
   connect(img_graf, &Zeichenflaeche::maus_gedrueckt, this,
           [this](Qt::MouseButton taste, Qt::MouseButtons gehalten, Qt::KeyboardModifiers umschalt,
                  std::int32_t x, std::int32_t y) {
@@ -64,6 +69,9 @@ void Tmain_stuhl::zeichnung_binden() {
           });
   connect(tab_merovalquint, &QTabWidget::currentChanged, this, [this] {
     plattform::geschuetzt_ausfuehren([this] { tab_merovalquintChange(tab_merovalquint); });
+  });
+  connect(rib_merovalquint, &plattform::Ribbon::hilfe_geklickt, this, [this] {
+    plattform::geschuetzt_ausfuehren([this] { rib_merovalquintHelpButtonClick(rib_merovalquint); });
   });
 }
 

@@ -12,7 +12,6 @@
 #include <QThread>
 #include <QVBoxLayout>
 
-#include "../drawing/Zeichenflaeche.h"
 #include "Ansi.h"
 #include "Anwendung.h"
 #include "Bilder.h"
@@ -22,6 +21,7 @@
 #include "Splashtisch_frm.h"
 #include "Statusleiste.h"
 #include "Webbrowser.h"
+#include "Zeichenflaeche.h"
 
 namespace merovalquint {
 

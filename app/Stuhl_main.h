@@ -219,10 +219,8 @@ class Tmain_stuhl : public QMainWindow,
   void dialog_erstellen();
   void handler_binden();
   void aktion_binden(QAction* aktion, void (Tmain_stuhl::*handler)(QObject*));
-  // Each subsystem binds its own handlers to the window's actions and
-  // controls; defined in the subsystem's folder.
-  void zeichnung_binden();
-  void hilfe_binden();
+  void aktionen_binden();
+  void steuerelemente_binden();
   void geometrie_lesen();
   void geometrie_schreiben();
   QString projekt_dialog(const QString& zweck);

@@ -7,7 +7,6 @@
 #include <clocale>
 
 #include "Resultat_seite.h"
-#include "Stuhl_main.h"
 
 namespace merovalquint {
 namespace {
@@ -41,7 +40,7 @@ TEST(ResultatSeite, ZeilenWieBeschrieben) {
        {"</br></br>", " | -1 | 0 | 2147483647 | -2147483648 | "}},
   };
   for (const auto& f : faelle) {
-    const QStringList zeilen = Tmain_stuhl::resultat_erstellen(f.ordnungen, "/home/fest/Hochzeit");
+    const QStringList zeilen = resultat_erstellen(f.ordnungen, "/home/fest/Hochzeit");
     EXPECT_EQ(zeilen, kopf("Hochzeit") + f.reihen + fuss) << f.name;
     EXPECT_EQ(zeilen.size(), 10 + 2 * static_cast<qsizetype>(f.ordnungen.size())) << f.name;
   }
@@ -63,14 +62,13 @@ TEST(ResultatSeite, TitelNachDemLetztenTrenner) {
       {"//server/feste/Sommer", "Sommer"},
       {"C:Sommer", "C:Sommer"},
   };
-  for (const auto& f : faelle)
-    EXPECT_EQ(Tmain_stuhl::name_aus_pfad(f.pfad), f.titel) << f.pfad.data();
+  for (const auto& f : faelle) EXPECT_EQ(name_aus_pfad(f.pfad), f.titel) << f.pfad.data();
 }
 
 // A project name never becomes markup: the title is escaped, and shows the
 // same text in the browser.
 TEST(ResultatSeite, TitelWirdMaskiert) {
-  const QStringList zeilen = Tmain_stuhl::resultat_erstellen({}, "/home/fest/Max & Moritz <b>");
+  const QStringList zeilen = resultat_erstellen({}, "/home/fest/Max & Moritz <b>");
   EXPECT_EQ(zeilen[4], "<title>Max &amp; Moritz &lt;b&gt;</title>");
 }
 
@@ -86,7 +84,7 @@ class ResultatDatei : public ::testing::Test {
 
 TEST_F(ResultatDatei, Utf8OhneBomMitCrLfNachJederZeile) {
   std::setlocale(LC_ALL, "C.UTF-8");
-  seite_speichern(Tmain_stuhl::resultat_erstellen({{1, 0, 4}}, "/home/fest/Grüße"), datei());
+  seite_speichern(resultat_erstellen({{1, 0, 4}}, "/home/fest/Grüße"), datei());
   const QByteArray bytes = lesen();
   EXPECT_TRUE(bytes.startsWith("<!DOCTYPE html>\r\n"));
   EXPECT_TRUE(bytes.endsWith("</html>\r\n"));
@@ -98,9 +96,9 @@ TEST_F(ResultatDatei, Utf8OhneBomMitCrLfNachJederZeile) {
 }
 
 TEST_F(ResultatDatei, KuerzereSeiteErsetztLaengereGanz) {
-  seite_speichern(Tmain_stuhl::resultat_erstellen({{1, 0, 4}, {0, 1, 4}, {1, 0, 4}}, "F"), datei());
-  seite_speichern(Tmain_stuhl::resultat_erstellen({}, "F"), datei());
-  EXPECT_EQ(lesen(), Tmain_stuhl::resultat_erstellen({}, "F").join("\r\n").toUtf8() + "\r\n");
+  seite_speichern(resultat_erstellen({{1, 0, 4}, {0, 1, 4}, {1, 0, 4}}, "F"), datei());
+  seite_speichern(resultat_erstellen({}, "F"), datei());
+  EXPECT_EQ(lesen(), resultat_erstellen({}, "F").join("\r\n").toUtf8() + "\r\n");
 }
 
 TEST_F(ResultatDatei, FehlgeschlagenesSpeichernLaesstDieAlteSeite) {
