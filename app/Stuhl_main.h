@@ -1,6 +1,9 @@
 // The main window: ribbon, result and drawing sheets, status bar, and the
-// host of every command. Each subsystem defines its handlers in its own
-// folder; this header declares them all in one place.
+// host of every command. Every member is defined here in app/; a handler
+// whose work is a subsystem's hands it to that subsystem's library with
+// what it needs: data, or the window as the small interface the subsystem
+// declares (Befehlsfenster, Zeichenfenster). The README's table says where
+// each command's work is done.
 #pragma once
 
 #include <QIcon>
@@ -122,7 +125,7 @@ class Tmain_stuhl : public QMainWindow,
   void mnu_optionenClick(QObject* sender);
   // --- end options ---
 
-  // --- Help and about box (defined in app/Hilfe.cpp) ---
+  // --- Help and about box (work in app/Hilfe.cpp) ---
   // How the help viewer is started, in the shape of the shell's record for
   // starting a program: which program, with which parameters, in which
   // folder, on behalf of which window.
