@@ -12,6 +12,8 @@
 #include "Beschriftungen.h"
 #include "Bilder.h"
 #include "Hauptfenster.h"
+#include "Hilfe_taste.h"
+#include "Hilfeprojekt.h"
 
 namespace merovalquint {
 
@@ -38,7 +40,7 @@ Tfrm_about::Tfrm_about(QWidget* owner)
   setObjectName(QStringLiteral("frm_about"));
   setWindowTitle(QStringLiteral("Merovalquint"));
   setFont(QFont(QStringLiteral("Tahoma"), 8));
-  setProperty("hilfe_kontext", 109);
+  plattform::hilfe_kontext_setzen(this, hilfe::info);
   resize(557, 351);
   komponenten_erstellen();
 }

@@ -10,6 +10,7 @@
 #include "About_frm.h"
 #include "Anwendung.h"
 #include "Fenster.h"
+#include "Hilfeprojekt.h"
 #include "Meldung.h"
 #include "Stuhl_main.h"
 
@@ -17,7 +18,6 @@ namespace merovalquint {
 
 namespace {
 
-const QString hilfe_titel = QStringLiteral("Merovalquint Hilfe");
 const QString hilfe_programm = QStringLiteral("merovalquint_hilfe");
 // Relative, as the viewer looks for it in the current folder first.
 const QString hilfe_datei = QStringLiteral("./Merovalquint_Hilfe.chm");
@@ -63,7 +63,7 @@ void Tmain_stuhl::hilfe_ersatz_installieren() {
 }
 
 bool Tmain_stuhl::ApplicationHelp(std::uint16_t, std::int32_t Data, bool& CallHelp) {
-  plattform::fenster_schliessen(hilfe_titel);
+  plattform::fenster_schliessen(hilfe::fenster_titel);
   hilfe_info.besitzer = winId();
   hilfe_info.verb = QStringLiteral("open");
   hilfe_info.datei = QDir(QCoreApplication::applicationDirPath()).filePath(hilfe_programm);
@@ -76,11 +76,13 @@ bool Tmain_stuhl::ApplicationHelp(std::uint16_t, std::int32_t Data, bool& CallHe
 }
 
 void Tmain_stuhl::act_helpExecute(QObject*) {
-  if (auto* anwendung = plattform::Anwendung::instanz()) anwendung->hilfe_anfordern(100);
+  if (auto* anwendung = plattform::Anwendung::instanz())
+    anwendung->hilfe_anfordern(hilfe::uebersicht);
 }
 
 void Tmain_stuhl::rib_merovalquintHelpButtonClick(QObject*) {
-  if (auto* anwendung = plattform::Anwendung::instanz()) anwendung->hilfe_anfordern(110);
+  if (auto* anwendung = plattform::Anwendung::instanz())
+    anwendung->hilfe_anfordern(hilfe::hauptfenster);
 }
 
 void Tmain_stuhl::act_infoExecute(QObject*) {

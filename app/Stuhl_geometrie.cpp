@@ -7,6 +7,7 @@
 #include "Aussengeometrie.h"
 #include "Fenster.h"
 #include "Geometrie_einpassen.h"
+#include "Hilfeprojekt.h"
 #include "Meldung.h"
 #include "Registry.h"
 #include "Stuhl_main.h"
@@ -69,7 +70,7 @@ void Tmain_stuhl::geometrie_lesen() {
 
 void Tmain_stuhl::FormClose(QObject*, bool&) {
   try {
-    plattform::fenster_schliessen(QStringLiteral("Merovalquint Hilfe"));
+    plattform::fenster_schliessen(hilfe::fenster_titel);
     geometrie_schreiben();
   } catch (const std::exception& fehler) {
     plattform::fehler_melden(QString::fromUtf8(fehler.what()) +

@@ -16,6 +16,8 @@
 #include "Anwendung.h"
 #include "Bilder.h"
 #include "Hauptfenster.h"
+#include "Hilfe_taste.h"
+#include "Hilfeprojekt.h"
 #include "Meldung.h"
 #include "Ribbon.h"
 #include "Splashtisch_frm.h"
@@ -28,9 +30,6 @@ namespace merovalquint {
 Tmain_stuhl* main_stuhl = nullptr;
 
 namespace {
-
-// The help context of a window, control or action, read by the help layer.
-void hilfe_kontext(QObject* objekt, int kontext) { objekt->setProperty("hilfe_kontext", kontext); }
 
 // A hint "short|long" shows its short part as tooltip; the long part is
 // kept for whoever shows long hints.
@@ -62,7 +61,7 @@ void Tmain_stuhl::komponenten_erstellen() {
   setWindowTitle(QStringLiteral("Merovalquint"));
   setWindowIcon(programm_symbol());
   setFont(QFont(QStringLiteral("Tahoma"), 8));
-  hilfe_kontext(this, 110);
+  plattform::hilfe_kontext_setzen(this, hilfe::hauptfenster);
   for (int i = 0; i < 22; ++i) iml_stuhl.push_back(stuhl_symbol(i));
 
   statusleiste_erstellen();
@@ -100,7 +99,7 @@ void Tmain_stuhl::dialog_erstellen() {
   dlg_open->setFileMode(QFileDialog::AnyFile);  // neither file nor folder must exist
   dlg_open->setNameFilter(QStringLiteral("Projektdatei (*.pro)"));
   dlg_open->setSizeGripEnabled(true);
-  hilfe_kontext(dlg_open, 0);
+  plattform::hilfe_kontext_setzen(dlg_open, hilfe::kein);
 }
 
 void Tmain_stuhl::aktionen_erstellen() {
@@ -117,31 +116,36 @@ void Tmain_stuhl::aktionen_erstellen() {
     bool an;
   };
   const Eintrag eintraege[] = {
-      {&act_new, "act_new", "Projekt", "Neues Fest", "Neues Fest anlegen", 0, 0, true},
-      {&act_open, "act_open", "Projekt", "&Fest öffnen", "Bestehendes Fest öffnen", 1, 0, true},
-      {&act_optione, "act_optione", "Extras", "Optionen...", "Programmeinstellungen", 4, 0, false},
-      {&act_save, "act_save", "Projekt", "Fest &speichern", "Daten zum Fest speichern", 2, 0,
-       false},
-      {&act_personen, "act_personen", "Extras", "Personenliste...", "PersonenVerwaltung aufrufen",
-       5, 0, false},
-      {&act_info, "act_info", "Hilfe", "Über Merovalquint...", "Informationen zum Programm", 3, 0,
+      {&act_new, "act_new", "Projekt", "Neues Fest", "Neues Fest anlegen", 0, hilfe::kein, true},
+      {&act_open, "act_open", "Projekt", "&Fest öffnen", "Bestehendes Fest öffnen", 1, hilfe::kein,
        true},
-      {&act_help, "act_help", "Hilfe", "Hilfe", "Hilfe zum Programm", 6, 0, true},
-      {&act_matix, "act_matix", "Platzieren", "Startmatix", "Startmatrix erstellen", 13, 111,
-       false},
-      {&act_ende, "act_ende", "Projekt", "Merovalquint Beenden", "Programm beenden", 8, 110, true},
+      {&act_optione, "act_optione", "Extras", "Optionen...", "Programmeinstellungen", 4,
+       hilfe::kein, false},
+      {&act_save, "act_save", "Projekt", "Fest &speichern", "Daten zum Fest speichern", 2,
+       hilfe::kein, false},
+      {&act_personen, "act_personen", "Extras", "Personenliste...", "PersonenVerwaltung aufrufen",
+       5, hilfe::kein, false},
+      {&act_info, "act_info", "Hilfe", "Über Merovalquint...", "Informationen zum Programm", 3,
+       hilfe::kein, true},
+      {&act_help, "act_help", "Hilfe", "Hilfe", "Hilfe zum Programm", 6, hilfe::kein, true},
+      {&act_matix, "act_matix", "Platzieren", "Startmatix", "Startmatrix erstellen", 13,
+       hilfe::startmatrix, false},
+      {&act_ende, "act_ende", "Projekt", "Merovalquint Beenden", "Programm beenden", 8,
+       hilfe::hauptfenster, true},
       {&act_schutel, "act_schutel", "Platzieren", "Schütteln...",
-       "Platzieren durch vertauschen von Gästen", 16, 104, false},
+       "Platzieren durch vertauschen von Gästen", 16, hilfe::schuetteln, false},
       {&act_mitte, "act_mitte", "Platzieren", "Platzieren...", "Platzieren von der Mitte aus", 15,
-       102, false},
+       hilfe::platzieren, false},
       {&act_Sitz, "act_Sitz", "Platzieren", "Setzen...", "Platzieren von links nach rechts", 14,
-       105, false},
-      {&act_rechteck, "act_rechteck", "zeichnen", "Rechteck", "Rechteck|Rechteck zeichnen", 18, 0,
+       hilfe::setzen, false},
+      {&act_rechteck, "act_rechteck", "zeichnen", "Rechteck", "Rechteck|Rechteck zeichnen", 18,
+       hilfe::kein, false},
+      {&act_kreis, "act_kreis", "zeichnen", "Kreis", "Kreis|Kreis zeichnen", 17, hilfe::kein,
        false},
-      {&act_kreis, "act_kreis", "zeichnen", "Kreis", "Kreis|Kreis zeichnen", 17, 0, false},
-      {&act_linie, "act_linie", "zeichnen", "Linie", "", 19, 0, false},
-      {&act_savepicture, "act_savepicture", "zeichnen", "Speichern Zeichnung", "", 20, 0, true},
-      {&act_loadimage, "act_loadimage", "zeichnen", "Laden Zeichnung", "", 21, 0, true},
+      {&act_linie, "act_linie", "zeichnen", "Linie", "", 19, hilfe::kein, false},
+      {&act_savepicture, "act_savepicture", "zeichnen", "Speichern Zeichnung", "", 20, hilfe::kein,
+       true},
+      {&act_loadimage, "act_loadimage", "zeichnen", "Laden Zeichnung", "", 21, hilfe::kein, true},
   };
   for (const auto& e : eintraege) {
     auto* aktion = new QAction(QString::fromUtf8(e.caption), act_stuhl);
@@ -150,7 +154,7 @@ void Tmain_stuhl::aktionen_erstellen() {
     aktion->setIcon(iml_stuhl.at(static_cast<std::size_t>(e.bild)));
     aktion->setProperty("bild_index", e.bild);
     hinweis_setzen(aktion, QString::fromUtf8(e.hinweis));
-    hilfe_kontext(aktion, e.kontext);
+    plattform::hilfe_kontext_setzen(aktion, e.kontext);
     aktion->setEnabled(e.an);
     addAction(aktion);
     *e.ziel = aktion;
@@ -169,18 +173,19 @@ void Tmain_stuhl::ribbon_erstellen() {
   rib_merovalquint = new Ribbon(this);
   rib_merovalquint->setObjectName(QStringLiteral("rib_merovalquint"));
   rib_merovalquint->caption_setzen(QStringLiteral("Merovalquint"));
-  rib_merovalquint->hilfe_kontext_setzen(110);
+  rib_merovalquint->hilfe_kontext_setzen(hilfe::hauptfenster);
 
-  rib_projekt = rib_merovalquint->seite_hinzufuegen(
-      QStringLiteral("Fest"), QStringLiteral("rib_projekt"), QStringLiteral("Fest"), 110);
+  rib_projekt =
+      rib_merovalquint->seite_hinzufuegen(QStringLiteral("Fest"), QStringLiteral("rib_projekt"),
+                                          QStringLiteral("Fest"), hilfe::hauptfenster);
   rib_daten = rib_projekt->gruppe_hinzufuegen(QStringLiteral("rib_daten"), QStringLiteral("Daten"));
   rib_daten->element_hinzufuegen(act_new, QStringLiteral("&Neues Fest"));
   rib_daten->element_hinzufuegen(act_open, act_open->text());
   rib_daten->element_hinzufuegen(act_save, act_save->text());
 
-  rib_bearbeiten = rib_merovalquint->seite_hinzufuegen(QStringLiteral("Bearbeiten"),
-                                                       QStringLiteral("rib_bearbeiten"),
-                                                       QStringLiteral("Bearbeiten"), 110);
+  rib_bearbeiten = rib_merovalquint->seite_hinzufuegen(
+      QStringLiteral("Bearbeiten"), QStringLiteral("rib_bearbeiten"), QStringLiteral("Bearbeiten"),
+      hilfe::hauptfenster);
   rib_platz =
       rib_bearbeiten->gruppe_hinzufuegen(QStringLiteral("rib_platz"), QStringLiteral("Platzieren"));
   rib_platz->element_hinzufuegen(act_schutel, QStringLiteral("&Schütteln..."));
@@ -194,8 +199,9 @@ void Tmain_stuhl::ribbon_erstellen() {
 
   // The tab "Graf" shows the page object rib_hilfe and the tab "Hilfe" the
   // page object rib_graf: code that selects a page names the object.
-  rib_hilfe = rib_merovalquint->seite_hinzufuegen(
-      QStringLiteral("Graf"), QStringLiteral("rib_hilfe"), QStringLiteral("Hilfe"), 110);
+  rib_hilfe =
+      rib_merovalquint->seite_hinzufuegen(QStringLiteral("Graf"), QStringLiteral("rib_hilfe"),
+                                          QStringLiteral("Hilfe"), hilfe::hauptfenster);
   rib_paint =
       rib_hilfe->gruppe_hinzufuegen(QStringLiteral("rib_paint"), QStringLiteral("Zeichnen"));
   rib_paint->radio_hinzufuegen(act_rechteck, QStringLiteral("&Rechteck"));
@@ -215,7 +221,7 @@ void Tmain_stuhl::ribbon_erstellen() {
   rib_speichern->element_hinzufuegen(act_savepicture, QStringLiteral("&Speichern Zeichnung"));
 
   rib_graf = rib_merovalquint->seite_hinzufuegen(
-      QStringLiteral("Hilfe"), QStringLiteral("rib_graf"), QStringLiteral("Graf"), 0);
+      QStringLiteral("Hilfe"), QStringLiteral("rib_graf"), QStringLiteral("Graf"), hilfe::kein);
   rib_help = rib_graf->gruppe_hinzufuegen(QStringLiteral("rib_help"), QStringLiteral("Hilfe"));
   rib_help->element_hinzufuegen(act_help, QStringLiteral("&Hilfe"));
   rib_help->element_hinzufuegen(act_info, QStringLiteral("Ü&ber Merovalquint..."));
@@ -223,7 +229,7 @@ void Tmain_stuhl::ribbon_erstellen() {
   RibbonApplicationMenuBar1 = rib_merovalquint->anwendungsmenue();
   RibbonApplicationMenuBar1->setObjectName(QStringLiteral("RibbonApplicationMenuBar1"));
   RibbonApplicationMenuBar1->symbol_setzen(anwendungsmenue_symbol());
-  RibbonApplicationMenuBar1->hilfe_kontext_setzen(110);
+  RibbonApplicationMenuBar1->hilfe_kontext_setzen(hilfe::hauptfenster);
   RibbonApplicationMenuBar1->eintrag_hinzufuegen(act_personen, QStringLiteral("&Personenliste..."));
   RibbonApplicationMenuBar1->eintrag_hinzufuegen(act_matix, QStringLiteral("&Startmatix"));
   RibbonApplicationMenuBar1->trenner_hinzufuegen();
@@ -236,7 +242,7 @@ void Tmain_stuhl::ribbon_erstellen() {
   RibbonQuickAccessToolbar1 = rib_merovalquint->schnellzugriff();
   RibbonQuickAccessToolbar1->setObjectName(QStringLiteral("RibbonQuickAccessToolbar1"));
   RibbonQuickAccessToolbar1->hinweis_setzen(QStringLiteral("Programm Menü"));
-  RibbonQuickAccessToolbar1->hilfe_kontext_setzen(110);
+  RibbonQuickAccessToolbar1->hilfe_kontext_setzen(hilfe::hauptfenster);
   for (QAction* a : {act_schutel, act_mitte, act_Sitz})
     RibbonQuickAccessToolbar1->aktion_hinzufuegen(a);
 

@@ -7,6 +7,8 @@
 #include "Beschriftungen.h"
 #include "Dialog_knoepfe.h"
 #include "Hauptfenster.h"
+#include "Hilfe_taste.h"
+#include "Hilfeprojekt.h"
 #include "Meldung.h"
 #include "Personenliste.h"
 #include "Spin_edit.h"
@@ -32,7 +34,7 @@ Tdlg_param_schutel::Tdlg_param_schutel(QWidget* owner)
   setObjectName(QStringLiteral("dlg_param_schutel"));
   setWindowTitle(QStringLiteral("Parameter zum Schüteln"));
   setFont(QFont(QStringLiteral("Tahoma"), 8));
-  setProperty("hilfe_kontext", 104);
+  plattform::hilfe_kontext_setzen(this, hilfe::schuetteln);
   resize(365, 291);
 
   lbl_person = plattform::beschriftung(

@@ -7,6 +7,8 @@
 #include "Ansi.h"
 #include "Befehl_ablauf.h"
 #include "Befehle.h"
+#include "Hilfe_taste.h"
+#include "Hilfeprojekt.h"
 #include "Matrix_befehl.h"
 #include "Mitte_klasse.h"
 #include "Personen_lesen.h"
@@ -28,7 +30,7 @@ void platzieren(Befehlsfenster& fenster) {
   personen_eintragen(dialog->cmb_person_duo, namen);
   dialog->cmb_person->setCurrentIndex(0);
   dialog->cmb_person_duo->setCurrentIndex(0);
-  dialog->setProperty("hilfe_kontext", 102);
+  plattform::hilfe_kontext_setzen(dialog.get(), hilfe::platzieren);
   dialog->person_verlangen(true);
   if (dialog->exec() != QDialog::Accepted) return;
 

@@ -7,6 +7,8 @@
 #include "Ansi.h"
 #include "Befehl_ablauf.h"
 #include "Befehle.h"
+#include "Hilfe_taste.h"
+#include "Hilfeprojekt.h"
 #include "Matrix_befehl.h"
 #include "Personen_lesen.h"
 #include "Personenliste.h"
@@ -27,7 +29,7 @@ void setzen(Befehlsfenster& fenster) {
   personen_eintragen(dialog->cmb_person, namen);
   dialog->ckb_start->hide();
   dialog->cmb_person->setCurrentIndex(0);
-  dialog->setProperty("hilfe_kontext", 105);
+  plattform::hilfe_kontext_setzen(dialog.get(), hilfe::setzen);
   dialog->person_verlangen(true);
   if (dialog->exec() != QDialog::Accepted) return;
 

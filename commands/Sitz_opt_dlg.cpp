@@ -9,6 +9,8 @@
 #include "Beschriftungen.h"
 #include "Dialog_knoepfe.h"
 #include "Hauptfenster.h"
+#include "Hilfe_taste.h"
+#include "Hilfeprojekt.h"
 #include "Meldung.h"
 #include "Personenliste.h"
 
@@ -20,7 +22,7 @@ Tdlg_sitz_opt::Tdlg_sitz_opt(QWidget* owner)
   setObjectName(QStringLiteral("dlg_sitz_opt"));
   setWindowTitle(QStringLiteral("Startoptionen"));
   setFont(QFont(QStringLiteral("Tahoma"), 8));
-  setProperty("hilfe_kontext", 102);
+  plattform::hilfe_kontext_setzen(this, hilfe::platzieren);
   resize(354, 173);
 
   cmb_person = personenliste(this, "cmb_person", {16, 27, 249, 21});

@@ -13,6 +13,8 @@
 #include "Beschriftete_eingabe.h"
 #include "Dialog_knoepfe.h"
 #include "Hauptfenster.h"
+#include "Hilfe_taste.h"
+#include "Hilfeprojekt.h"
 #include "Meldung.h"
 #include "Radiogruppe.h"
 
@@ -55,7 +57,7 @@ Tfrm_optionen::Tfrm_optionen(QWidget* owner) : QDialog(owner) {
   setWindowTitle(QStringLiteral("Optionen"));
   setFont(QFont(QStringLiteral("Tahoma"), 8));
   setFixedSize(570, 355);
-  setProperty("hilfe_kontext", hilfe_kontext);
+  plattform::hilfe_kontext_setzen(this, hilfe::optionen);
   hinweis_setzen(this, QStringLiteral("Optionen|Programmeinstellungen"));
   knoepfe_erstellen();
   seiten_erstellen();
@@ -82,7 +84,7 @@ void Tfrm_optionen::seiten_erstellen() {
   tab_optionen = new QTabWidget(this);
   tab_optionen->setObjectName(QStringLiteral("tab_optionen"));
   tab_optionen->setGeometry(8, 8, 554, 289);
-  tab_optionen->setProperty("hilfe_kontext", hilfe_kontext);
+  plattform::hilfe_kontext_setzen(tab_optionen, hilfe::optionen);
   tab_optionen->setDocumentMode(true);
   tab_optionen->tabBar()->setDrawBase(false);
   tab_optionen->tabBar()->setStyleSheet(QString::fromLatin1(flache_reiter));
@@ -91,7 +93,7 @@ void Tfrm_optionen::seiten_erstellen() {
   tab_schutel = seite_erstellen(tab_optionen, "tab_schutel", QStringLiteral("Schütel"));
   tab_reihe = seite_erstellen(tab_optionen, "tab_reihe", QStringLiteral("Reihe"));
   tab_db = seite_erstellen(tab_optionen, "tab_db", QStringLiteral("Datenbank"));
-  tab_db->setProperty("hilfe_kontext", hilfe_kontext_datenbank);
+  plattform::hilfe_kontext_setzen(tab_db, hilfe::optionen_datenbank);
   kriterien_erstellen();
   datenbank_erstellen();
   tab_optionen->setCurrentIndex(0);

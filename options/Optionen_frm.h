@@ -23,10 +23,6 @@ class Radiogruppe;
 class Tfrm_optionen : public QDialog {
   Q_OBJECT
  public:
-  // Help context of the window and of every control without its own.
-  static constexpr int hilfe_kontext = 101;
-  static constexpr int hilfe_kontext_datenbank = 106;
-
   explicit Tfrm_optionen(QWidget* owner = nullptr);
 
   // The project base path; the options file's name is formed from it.

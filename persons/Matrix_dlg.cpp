@@ -9,6 +9,8 @@
 #include "Beschriftungen.h"
 #include "Fortschrittsbalken.h"
 #include "Hauptfenster.h"
+#include "Hilfe_taste.h"
+#include "Hilfeprojekt.h"
 
 namespace merovalquint {
 
@@ -41,7 +43,8 @@ Tdlg_matrix::Tdlg_matrix(QWidget* owner)
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
   setFixedSize(555, 134);
-  setProperty("hilfe_kontext", 104);
+  // The progress window asks for the topic of the shaking dialog.
+  plattform::hilfe_kontext_setzen(this, hilfe::schuetteln);
 
   pgb_matrix = balken(this, "pgb_matrix", QRect(24, 40, 505, 25));
   lbl_matrix =

@@ -13,8 +13,10 @@ namespace merovalquint::plattform {
 
 namespace {
 
+const char* const kontext_eigenschaft = "hilfe_kontext";
+
 int eigener_kontext(const QObject* objekt) {
-  return objekt ? objekt->property("hilfe_kontext").toInt() : 0;
+  return objekt ? objekt->property(kontext_eigenschaft).toInt() : 0;
 }
 
 // The action an element stands for, if any.
@@ -31,6 +33,10 @@ const QWidget* weiter_von_fenster(const QWidget* fenster) {
 }
 
 }  // namespace
+
+void hilfe_kontext_setzen(QObject* objekt, int kontext) {
+  objekt->setProperty(kontext_eigenschaft, kontext);
+}
 
 int hilfe_kontext_suchen(const QWidget* element) {
   while (element) {

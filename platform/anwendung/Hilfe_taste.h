@@ -12,6 +12,9 @@ class QWidget;
 
 namespace merovalquint::plattform {
 
+// Declares the help context of a window, control or action.
+void hilfe_kontext_setzen(QObject* objekt, int kontext);
+
 // The help context for a request that starts at `element`; 0 when none.
 // A popup menu belongs to the element that opened it.
 int hilfe_kontext_suchen(const QWidget* element);

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "Hilfe_datei.h"
+#include "Hilfeprojekt.h"
 
 class QAction;
 class QTextBrowser;
@@ -21,7 +22,7 @@ class Hilfe_fenster : public QMainWindow {
   Q_OBJECT
  public:
   // The caption by which the program finds and closes its help window.
-  static inline const QString titel = QStringLiteral("Merovalquint Hilfe");
+  static inline const QString titel = hilfe::fenster_titel;
 
   explicit Hilfe_fenster(Hilfe_datei datei, QWidget* parent = nullptr);
 
