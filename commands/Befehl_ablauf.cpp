@@ -8,6 +8,7 @@
 #include "Meldung.h"
 #include "Pruefung.h"
 #include "Resultat_seite.h"
+#include "Seitendateien.h"
 
 namespace merovalquint::befehl {
 
@@ -69,7 +70,7 @@ bool suche_frei(int laufende_suchen) {
 
 void seite_zeigen(Befehlsfenster& fenster, const std::vector<Sitzordnung>& ordnungen,
                   const QByteArray& titel_quelle, const QString& basis) {
-  const QString datei = basis + QStringLiteral("_resultat.html");
+  const QString datei = plattform::seitendatei(basis, plattform::Seitendatei::resultat);
   seite_speichern(resultat_erstellen(ordnungen, titel_quelle), datei);
   fenster.seite_anzeigen(datei);
 }

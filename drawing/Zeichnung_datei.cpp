@@ -12,6 +12,7 @@
 
 #include "Ansi.h"
 #include "Datei.h"
+#include "Seitendateien.h"
 #include "Sicher_speichern.h"
 #include "Umwandlung.h"
 #include "Xml_dokument.h"
@@ -147,9 +148,10 @@ std::size_t zeichnung_groesse(const std::vector<Zeichnungselement>& zeichnung) {
 }
 
 fs::path zeichnung_dateiname(const QString& basis) {
-  QByteArray name = plattform::in_ansi(basis);
-  name += "_zeichnung.xml";
-  return plattform::datei_pfad(plattform::aus_ansi(name));
+  // The suffix is ASCII and comes through the encoding unchanged.
+  const QString ansi_basis = plattform::ueber_ansi(basis);
+  return plattform::datei_pfad(
+      plattform::seitendatei(ansi_basis, plattform::Seitendatei::zeichnung));
 }
 
 void zeichnung_schreiben(const std::vector<Zeichnungselement>& zeichnung, const fs::path& datei) {

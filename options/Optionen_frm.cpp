@@ -17,6 +17,7 @@
 #include "Hilfeprojekt.h"
 #include "Meldung.h"
 #include "Radiogruppe.h"
+#include "Seitendateien.h"
 
 namespace merovalquint {
 
@@ -198,7 +199,7 @@ void Tfrm_optionen::datei_setzen(QString basis) { datei = std::move(basis); }
 
 void Tfrm_optionen::optionen_lesen() {
   try {
-    datei += optionsdatei_endung;
+    datei = plattform::seitendatei(datei, plattform::Seitendatei::optionen);
     // The edits change only once the whole file was read.
     if (const auto gelesen = optionsdatei_lesen(datei)) {
       texte_setzen(*gelesen);

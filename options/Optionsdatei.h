@@ -13,9 +13,6 @@ namespace merovalquint {
 // ...: entry 2i is the name and entry 2i + 1 the weight of row i.
 using Optionstexte = std::array<QString, 12>;
 
-// Appended to the project base path to name the options file.
-inline const QString optionsdatei_endung = QStringLiteral("_optionen.xml");
-
 // Six "kriterium" with "nummer" 0 to 5, each with "name" and "wert"
 // holding the texts unchanged. An earlier file is replaced only when the
 // new one is complete. Raises std::exception with a German message when a

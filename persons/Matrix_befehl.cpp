@@ -8,8 +8,11 @@
 #include "Meldung.h"
 #include "Personen_datei.h"
 #include "Sanduhr.h"
+#include "Seitendateien.h"
 
 namespace merovalquint::personen {
+
+using plattform::Seitendatei;
 
 namespace {
 
@@ -33,7 +36,7 @@ class Aktion_gesperrt {
 }  // namespace
 
 void startmatrix_erstellen(const QString& basis, QAction* befehl) {
-  const QString datei = personendatei::dateiname(basis);
+  const QString datei = plattform::seitendatei(basis, Seitendatei::personen);
   plattform::Sanduhr sanduhr;
   if (!plattform::datei_vorhanden(datei)) {
     plattform::nachricht_zeigen(QStringLiteral("Startmatrix wurde nicht erstellt"));
@@ -47,11 +50,11 @@ void startmatrix_erstellen(const QString& basis, QAction* befehl) {
 }
 
 void matrix_speichern(const QString& basis, std::int32_t n, Startmatrix matrix) {
-  matrixdatei::schreiben(matrixdatei::dateiname(basis), n, matrix);
+  matrixdatei::schreiben(plattform::seitendatei(basis, Seitendatei::matrix), n, matrix);
 }
 
 Startmatrix matrix_lesen(const QString& basis) {
-  const QString datei = matrixdatei::dateiname(basis);
+  const QString datei = plattform::seitendatei(basis, Seitendatei::matrix);
   if (!plattform::datei_vorhanden(datei)) {
     plattform::warnung_melden(QStringLiteral("Startmatix konnte nicht gelesen werden."));
     return {};

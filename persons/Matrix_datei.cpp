@@ -47,8 +47,6 @@ std::vector<std::int32_t> zeile_lesen(const Xml_knoten& person, const QString& d
 
 }  // namespace
 
-QString dateiname(const QString& basis) { return basis + QStringLiteral("_matrix.xml"); }
-
 void schreiben(const QString& datei, std::int32_t n, const Startmatrix& matrix) {
   groesse_pruefen(n, matrix);
   std::vector<std::string> tags;

@@ -11,9 +11,6 @@
 
 namespace merovalquint::matrixdatei {
 
-// The project base path followed by "_matrix.xml".
-QString dateiname(const QString& basis);
-
 // Writes n rows of n - 1 cells (nothing for n <= 0). The document is
 // written beside the file and replaces it only once it is complete, so a
 // failed save leaves the earlier matrix as it was; the error names the

@@ -52,8 +52,6 @@ std::int32_t punkte_von(const Xml_knoten& person, std::size_t index, const QStri
 
 }  // namespace
 
-QString dateiname(const QString& basis) { return basis + QStringLiteral("_person.xml"); }
-
 Personendaten daten_lesen(const QString& datei) {
   Personendaten daten;
   personen_lesen(datei, [&](const Xml_knoten& person, std::size_t index) {

@@ -19,9 +19,6 @@
 
 namespace merovalquint::personendatei {
 
-// The project base path followed by "_person.xml".
-QString dateiname(const QString& basis);
-
 // "nummer" as a general value, then "punkte" strictly, person by person.
 Personendaten daten_lesen(const QString& datei);
 

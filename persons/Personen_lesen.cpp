@@ -3,11 +3,14 @@
 #include "Datei.h"
 #include "Meldung.h"
 #include "Personen_datei.h"
+#include "Seitendateien.h"
 
 namespace merovalquint::personen {
 
+using plattform::Seitendatei;
+
 std::optional<Personendaten> personendaten_lesen(const QString& basis) {
-  const QString datei = personendatei::dateiname(basis);
+  const QString datei = plattform::seitendatei(basis, Seitendatei::personen);
   if (!plattform::datei_vorhanden(datei)) {
     plattform::warnung_melden(QStringLiteral("Personendaten konnten nicht ermittelt werden."));
     return std::nullopt;
@@ -16,7 +19,7 @@ std::optional<Personendaten> personendaten_lesen(const QString& basis) {
 }
 
 QStringList personennamen_lesen(const QString& basis) {
-  const QString datei = personendatei::dateiname(basis);
+  const QString datei = plattform::seitendatei(basis, Seitendatei::personen);
   if (!plattform::datei_vorhanden(datei)) {
     plattform::warnung_melden(QStringLiteral("Personendaten konnten nicht gelesen werden."));
     return {};

@@ -354,7 +354,7 @@ class Test_optionen_frm : public QObject {
     QFETCH(int, ergebnis);
     QTemporaryDir ordner;
     const QString basis = ordner.filePath(QStringLiteral("Sommer"));
-    const QString datei = basis + optionsdatei_endung;
+    const QString datei = basis + QStringLiteral("_optionen.xml");
     if (datei_vorher) optionsdatei_schreiben(datei, gezaehlt(QStringLiteral("alt")));
     const QByteArray vorher = inhalt(datei);
 
@@ -440,7 +440,7 @@ class Test_optionen_frm : public QObject {
     QFETCH(QByteArray, xml);
     QTemporaryDir ordner;
     const QString basis = ordner.filePath(QStringLiteral("Fest"));
-    const QString datei = basis + optionsdatei_endung;
+    const QString datei = basis + QStringLiteral("_optionen.xml");
     schreiben_roh(datei, xml);
     Tfrm_optionen f;
     f.datei_setzen(basis);
@@ -470,7 +470,7 @@ class Test_optionen_frm : public QObject {
   void schreibgeschuetzteDatei() {
     QTemporaryDir ordner;
     const QString basis = ordner.filePath(QStringLiteral("Fest"));
-    const QString datei = basis + optionsdatei_endung;
+    const QString datei = basis + QStringLiteral("_optionen.xml");
     optionsdatei_schreiben(datei, gezaehlt(QStringLiteral("alt")));
     QVERIFY(QFile::setPermissions(datei, QFileDevice::ReadOwner | QFileDevice::ReadUser));
     const QByteArray vorher = inhalt(datei);

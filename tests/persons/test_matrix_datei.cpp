@@ -313,11 +313,5 @@ TEST(MatrixDatei, NeueDateiIstFuerAlleLesbar) {
   EXPECT_NE(rechte & std::filesystem::perms::others_read, std::filesystem::perms::none);
 }
 
-TEST(MatrixDatei, DateinameAusDerBasis) {
-  EXPECT_EQ(matrixdatei::dateiname(QStringLiteral("/f/Sommer")),
-            QStringLiteral("/f/Sommer_matrix.xml"));
-  EXPECT_EQ(matrixdatei::dateiname(QString()), QStringLiteral("_matrix.xml"));
-}
-
 }  // namespace
 }  // namespace merovalquint

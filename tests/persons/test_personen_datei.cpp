@@ -310,11 +310,5 @@ TEST_F(PersonenDatei, KaputteDateiIstEinLadefehler) {
       << meldung;
 }
 
-TEST(PersonenDateiname, AusDerBasis) {
-  EXPECT_EQ(personendatei::dateiname(QStringLiteral("/f/Sommer")),
-            QStringLiteral("/f/Sommer_person.xml"));
-  EXPECT_EQ(personendatei::dateiname(QString()), QStringLiteral("_person.xml"));
-}
-
 }  // namespace
 }  // namespace merovalquint

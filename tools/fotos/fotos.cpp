@@ -20,6 +20,7 @@
 #include "Resultat_seite.h"
 #include "Ribbon.h"
 #include "Schriften.h"
+#include "Seitendateien.h"
 #include "Sitz_klasse.h"
 #include "Sitz_opt_dlg.h"
 #include "Splashtisch_frm.h"
@@ -113,10 +114,11 @@ int main(int argc, char** argv) {
   fenster.projekt_setzen(basis + QStringLiteral(".pro"));
   fenster.act_startmatrixExecute(nullptr);
   fenster.resultat = Sitz::setzen(fenster.matrix_lesen(), 0, *fenster.personendaten_lesen(basis));
+  const QString seite = plattform::seitendatei(basis, plattform::Seitendatei::resultat);
   seite_speichern(Tmain_stuhl::resultat_erstellen(fenster.resultat, plattform::in_ansi(basis)),
-                  basis + QStringLiteral("_resultat.html"));
+                  seite);
   fenster.rib_merovalquint->aktive_seite_setzen(fenster.rib_bearbeiten);
-  fenster.wbb_Tisch->navigieren(basis + QStringLiteral("_resultat.html"));
+  fenster.wbb_Tisch->navigieren(seite);
   warten(3000);
   speichern(vom_schirm(fenster), ziel, QStringLiteral("resultat"));
 
