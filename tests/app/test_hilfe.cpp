@@ -34,20 +34,17 @@
 #include "Ribbon.h"
 #include "Sitz_opt_dlg.h"
 #include "Stuhl_main.h"
+#include "Testumgebung.h"
 #include "Xvfb_server.h"
 
 using namespace merovalquint;
+using test::Eigene_konfiguration;
 using test::Gelesene_box;
 using test::Modal;
 
 namespace {
 
 const QString hilfe_titel = QStringLiteral("Merovalquint Hilfe");
-
-struct Eigene_konfiguration {
-  QTemporaryDir ordner;
-  Eigene_konfiguration() { qputenv("XDG_CONFIG_HOME", ordner.path().toUtf8()); }
-};
 
 // Takes the application's help requests in place of the viewer.
 struct Hilfe_protokoll {

@@ -24,20 +24,17 @@
 #include "Splashtisch_frm.h"
 #include "Statusleiste.h"
 #include "Stuhl_main.h"
+#include "Testumgebung.h"
 
 using namespace merovalquint;
+using test::Eigene_konfiguration;
+using test::eintippen_und_bestaetigen;
 using test::Gelesene_box;
 using test::Modal;
 
 namespace {
 
 const QString schluessel = Tmain_stuhl::geometrie_schluessel;
-
-// Each test gets its own user configuration, so the registry starts empty.
-struct Eigene_konfiguration {
-  QTemporaryDir ordner;
-  Eigene_konfiguration() { qputenv("XDG_CONFIG_HOME", ordner.path().toUtf8()); }
-};
 
 QStringList aktive(const Tmain_stuhl& f) {
   QStringList namen;
@@ -54,15 +51,6 @@ const QStringList ohne_projekt = {"act_help", "act_info", "act_loadimage",  "act
 QStringList sortiert(QStringList l) {
   l.sort();
   return l;
-}
-
-// Types `pfad` into the file dialog's name field and confirms, as a user
-// would.
-void eintippen_und_bestaetigen(QFileDialog* dialog, const QString& pfad) {
-  auto* feld = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-  QVERIFY(feld);
-  feld->setText(pfad);
-  static_cast<QDialog*>(dialog)->accept();
 }
 
 // Answers the project dialog with `pfad` (or cancels with an empty one)

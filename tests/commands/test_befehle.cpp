@@ -25,6 +25,7 @@
 #include "Spin_edit.h"
 #include "Statusleiste.h"
 #include "Stuhl_main.h"
+#include "Testumgebung.h"
 #include "Webbrowser.h"
 
 using namespace merovalquint;
@@ -80,11 +81,6 @@ struct Kurze_suche {
   }
 };
 
-QByteArray lesen(const QString& datei) {
-  QFile f(datei);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 }  // namespace
 
 class Test_befehle : public QObject {
@@ -136,7 +132,7 @@ class Test_befehle : public QObject {
     QCOMPARE(f->stab_stuhl->panel_text(2), QStringLiteral("Resultat"));
     QVERIFY(QApplication::overrideCursor() == nullptr);
     QCOMPARE(f->tab_merovalquint->currentIndex(), 1);  // the sheet is not switched
-    const QByteArray seite = lesen(fest->seite());
+    const QByteArray seite = test::datei_inhalt(fest->seite());
     QVERIFY(seite.contains("<title>Hochzeit</title>\r\n"));
     QCOMPARE(f->wbb_Tisch->adresse(), QUrl::fromLocalFile(fest->seite()));
   }
@@ -159,7 +155,7 @@ class Test_befehle : public QObject {
     QCOMPARE(s.texte(), QStringList{"<Startoptionen>"});
     QCOMPARE(warnung, QStringLiteral("Es wurde zweimal dieselbe Person gewählt"));
     QCOMPARE(f->resultat, Mitte::platzieren_duo(fuenf_matrix, 0, 3, daten_von(fuenf)));
-    QVERIFY(lesen(fest->seite()).contains("<title>Hochzeit.pro</title>"));
+    QVERIFY(test::datei_inhalt(fest->seite()).contains("<title>Hochzeit.pro</title>"));
     QCOMPARE(f->stab_stuhl->panel_text(2), QStringLiteral("Resultat"));
   }
 
@@ -273,7 +269,7 @@ class Test_befehle : public QObject {
     f->projekt_setzen(basis + ".pro");
     f->act_matix->trigger();
     const QString personen = basis + "_person.xml";
-    QByteArray inhalt = lesen(personen);
+    QByteArray inhalt = test::datei_inhalt(personen);
     QVERIFY(inhalt.contains("<punkte>42</punkte>"));
     inhalt.replace("<punkte>42</punkte>", "<punkte>20</punkte>");
     QFile datei(personen);
@@ -321,7 +317,7 @@ class Test_befehle : public QObject {
     QCOMPARE(f->stab_stuhl->panel_text(0), QStringLiteral("60"));
     QCOMPARE(f->stab_stuhl->panel_text(2), QStringLiteral("Resultat"));
     QVERIFY(QApplication::overrideCursor() == nullptr);
-    QCOMPARE(lesen(fest->seite()).count("</br></br>"), 4);
+    QCOMPARE(test::datei_inhalt(fest->seite()).count("</br></br>"), 4);
   }
 
   void resultatEinesGeaendertenFestesWirdNichtGeschuettelt() {
@@ -388,7 +384,7 @@ class Test_befehle : public QObject {
     QCOMPARE(f->stab_stuhl->panel_text(2), QStringLiteral("vorher"));
     const auto erwartet = Mitte::platzieren(fuenf_matrix, 2, daten_von(fuenf));
     QVERIFY(
-        lesen(fest->seite())
+        test::datei_inhalt(fest->seite())
             .contains(Tmain_stuhl::resultat_erstellen(erwartet, "Hochzeit").join("\r\n").toUtf8()));
   }
 };

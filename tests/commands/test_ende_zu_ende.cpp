@@ -23,6 +23,7 @@
 #include "Sitz_opt_dlg.h"
 #include "Statusleiste.h"
 #include "Stuhl_main.h"
+#include "Testumgebung.h"
 #include "Webbrowser.h"
 
 using namespace merovalquint;
@@ -30,11 +31,6 @@ using test::Gelesene_box;
 using test::Modal;
 
 namespace {
-
-QByteArray lesen(const QString& datei) {
-  QFile f(datei);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The text the browser shows once it has loaded the page.
 QString browser_text(plattform::Webbrowser* browser) {
@@ -86,7 +82,7 @@ class Test_ende_zu_ende : public QObject {
 
   void startmatrix() {
     f->act_matix->trigger();
-    QVERIFY(lesen(basis + "_matrix.xml").startsWith("<StartMatrix>"));
+    QVERIFY(test::datei_inhalt(basis + "_matrix.xml").startsWith("<StartMatrix>"));
   }
 
   void setzen() {
@@ -104,7 +100,7 @@ class Test_ende_zu_ende : public QObject {
       QCOMPARE(o.front(), 5);
     }
     QCOMPARE(f->stab_stuhl->panel_text(2), QStringLiteral("Resultat"));
-    const QByteArray seite = lesen(basis + "_resultat.html");
+    const QByteArray seite = test::datei_inhalt(basis + "_resultat.html");
     QVERIFY(seite.startsWith("<!DOCTYPE html>\r\n<html lang=\"de\">\r\n"));
     QVERIFY(seite.contains("<title>Sommerfest</title>\r\n"));
     QVERIFY(seite.endsWith("</br>\r\n</body>\r\n</html>\r\n"));
@@ -134,7 +130,7 @@ class Test_ende_zu_ende : public QObject {
       const auto zweite = std::find(o.begin(), o.end() - 1, 7);
       QCOMPARE(*(zweite + 1), 3);  // the pair sits side by side
     }
-    QVERIFY(lesen(basis + "_resultat.html").contains("<title>Sommerfest.pro</title>"));
+    QVERIFY(test::datei_inhalt(basis + "_resultat.html").contains("<title>Sommerfest.pro</title>"));
     QVERIFY(browser_text(f->wbb_Tisch).contains(QStringLiteral("| 7 | 3 | ")));
   }
 
@@ -159,7 +155,7 @@ class Test_ende_zu_ende : public QObject {
     const int rest = f->stab_stuhl->panel_text(0).toInt();
     QVERIFY2(rest >= 1 && rest < 60, qPrintable(f->stab_stuhl->panel_text(0)));
     QCOMPARE(f->stab_stuhl->panel_text(2), QStringLiteral("Resultat"));
-    QVERIFY(lesen(basis + "_resultat.html").contains("<title>Sommerfest</title>"));
+    QVERIFY(test::datei_inhalt(basis + "_resultat.html").contains("<title>Sommerfest</title>"));
   }
 };
 

@@ -22,10 +22,13 @@
 #include "Ribbon.h"
 #include "Statusleiste.h"
 #include "Stuhl_main.h"
+#include "Testumgebung.h"
 #include "Zeichenflaeche.h"
 #include "Zeichnung_datei.h"
 
 using namespace merovalquint;
+using test::datei_schreiben;
+using test::Eigene_konfiguration;
 using test::Gelesene_box;
 using test::Modal;
 
@@ -33,12 +36,6 @@ namespace {
 
 constexpr QRgb schwarz = 0xFF000000;
 constexpr QRgb weiss = 0xFFFFFFFF;
-
-// Each test gets its own user configuration, so the registry starts empty.
-struct Eigene_konfiguration {
-  QTemporaryDir ordner;
-  Eigene_konfiguration() { qputenv("XDG_CONFIG_HOME", ordner.path().toUtf8()); }
-};
 
 // The window on screen with the "Graf" sheet in front.
 struct Fenster {
@@ -101,12 +98,6 @@ bool alles_weiss(const QImage& bild) {
   return true;
 }
 
-void datei_schreiben(const QString& pfad, const QByteArray& inhalt) {
-  QFile datei(pfad);
-  QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  datei.write(inhalt);
-}
-
 QByteArray figur_xml(int figur, int sx, int sy, int ex, int ey, const QByteArray& dick = "1") {
   return QStringLiteral(
              "<element Figur=\"%1\"><startx>%2</startx><starty>%3</starty><endx>%4</endx>"
@@ -129,8 +120,7 @@ void projekt_waehlen(const QString& pfad) {
   Modal::beim_naechsten([pfad](QWidget* fenster) {
     auto* dialog = qobject_cast<QFileDialog*>(fenster);
     QVERIFY(dialog);
-    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(pfad);
-    static_cast<QDialog*>(dialog)->accept();
+    test::eintippen_und_bestaetigen(dialog, pfad);
   });
 }
 

@@ -26,8 +26,10 @@
 #include "Radiogruppe.h"
 #include "Ribbon.h"
 #include "Stuhl_main.h"
+#include "Testumgebung.h"
 
 using namespace merovalquint;
+using test::Eigene_konfiguration;
 using test::Gelesene_box;
 using test::Modal;
 
@@ -35,13 +37,6 @@ namespace {
 
 const QString lesefehler_satz = QStringLiteral(". Die Optionen können nicht gelesen werden.");
 const QString schreibfehler_satz = QStringLiteral(". Die Optionen können nich abgelegt werden.");
-
-// Each test gets its own user configuration, so the main window's
-// registry store starts empty.
-struct Eigene_konfiguration {
-  QTemporaryDir ordner;
-  Eigene_konfiguration() { qputenv("XDG_CONFIG_HOME", ordner.path().toUtf8()); }
-};
 
 // Runs in another folder as long as it lives.
 struct Arbeitsordner {
@@ -66,17 +61,6 @@ Optionstexte texte_von(const Tfrm_optionen& f) {
 void eintragen(Tfrm_optionen& f, const Optionstexte& t) {
   const auto felder = f.eingaben();
   for (std::size_t i = 0; i < t.size(); ++i) felder[i]->setText(t[i]);
-}
-
-QByteArray inhalt(const QString& pfad) {
-  QFile f(pfad);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-}
-
-void schreiben_roh(const QString& pfad, const QByteArray& bytes) {
-  QFile f(pfad);
-  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(bytes);
 }
 
 // Types `text` key by key, also characters beyond ASCII.
@@ -356,7 +340,7 @@ class Test_optionen_frm : public QObject {
     const QString basis = ordner.filePath(QStringLiteral("Sommer"));
     const QString datei = basis + QStringLiteral("_optionen.xml");
     if (datei_vorher) optionsdatei_schreiben(datei, gezaehlt(QStringLiteral("alt")));
-    const QByteArray vorher = inhalt(datei);
+    const QByteArray vorher = test::datei_inhalt(datei);
 
     Tfrm_optionen f;
     f.datei_setzen(basis);
@@ -389,7 +373,7 @@ class Test_optionen_frm : public QObject {
       QVERIFY(gelesen);
       QCOMPARE(*gelesen, neu);
     } else {
-      QCOMPARE(inhalt(datei), vorher);
+      QCOMPARE(test::datei_inhalt(datei), vorher);
     }
   }
 
@@ -441,7 +425,7 @@ class Test_optionen_frm : public QObject {
     QTemporaryDir ordner;
     const QString basis = ordner.filePath(QStringLiteral("Fest"));
     const QString datei = basis + QStringLiteral("_optionen.xml");
-    schreiben_roh(datei, xml);
+    test::datei_schreiben(datei, xml);
     Tfrm_optionen f;
     f.datei_setzen(basis);
     auto box = std::make_shared<Gelesene_box>();
@@ -456,7 +440,7 @@ class Test_optionen_frm : public QObject {
     QCOMPARE(texte_von(f), Optionstexte{});
     QVERIFY(f.radg_speicher->isEnabled());
     QCOMPARE(f.datei, datei);
-    QCOMPARE(inhalt(datei), xml);
+    QCOMPARE(test::datei_inhalt(datei), xml);
 
     // The window still works, and "OK" replaces the unreadable file.
     const auto ablauf = zeigen(f, [](Tfrm_optionen& fenster) {
@@ -473,7 +457,7 @@ class Test_optionen_frm : public QObject {
     const QString datei = basis + QStringLiteral("_optionen.xml");
     optionsdatei_schreiben(datei, gezaehlt(QStringLiteral("alt")));
     QVERIFY(QFile::setPermissions(datei, QFileDevice::ReadOwner | QFileDevice::ReadUser));
-    const QByteArray vorher = inhalt(datei);
+    const QByteArray vorher = test::datei_inhalt(datei);
     Tfrm_optionen f;
     f.datei_setzen(basis);
     f.optionen_lesen();
@@ -488,7 +472,7 @@ class Test_optionen_frm : public QObject {
     QVERIFY2(box.text.endsWith(schreibfehler_satz), qPrintable(box.text));
     QVERIFY2(box.text.contains(QStringLiteral("schreibgeschützt")), qPrintable(box.text));
     QCOMPARE(box.knoepfe, QStringList{"OK"});
-    QCOMPARE(inhalt(datei), vorher);
+    QCOMPARE(test::datei_inhalt(datei), vorher);
   }
 
   // The opener for the project: reads before it shows, writes at "OK".
@@ -529,7 +513,7 @@ class Test_optionen_frm : public QObject {
     QTemporaryDir ordner;
     Tmain_stuhl haupt;
     haupt.projekt_setzen(ordner.filePath(QStringLiteral("Sommer.pro")));
-    schreiben_roh(ordner.filePath(QStringLiteral("Sommer_optionen.xml")), "<optionen/>");
+    test::datei_schreiben(ordner.filePath(QStringLiteral("Sommer_optionen.xml")), "<optionen/>");
     auto box = std::make_shared<Gelesene_box>();
     QPointer<QTimer> box_waechter = Modal::box_beantworten(box);
     const auto ablauf = oeffnen([&] { haupt.act_optionExecute(haupt.act_optione); },
@@ -563,8 +547,8 @@ class Test_optionen_frm : public QObject {
     Arbeitsordner hier(ordner.path());
     Tmain_stuhl haupt;
     haupt.projekt_setzen(ordner.filePath(QStringLiteral("Sommer.pro")));
-    schreiben_roh(ordner.filePath(QStringLiteral("Sommer_optionen.xml")),
-                  "<optionen>kein gültiger Inhalt</optionen>");
+    test::datei_schreiben(ordner.filePath(QStringLiteral("Sommer_optionen.xml")),
+                          "<optionen>kein gültiger Inhalt</optionen>");
     QPointer<Tfrm_optionen> gesehen;
     const auto ablauf = oeffnen([&] { haupt.mnu_optionenClick(nullptr); },
                                 [&](Tfrm_optionen& f) {

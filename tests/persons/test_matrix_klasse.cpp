@@ -14,12 +14,15 @@
 #include <utility>
 
 #include "Anwendung.h"
+#include "Aufbau.h"
 #include "Fortschrittsbalken.h"
 #include "Matrix_dlg.h"
 #include "Matrix_durchgaenge.h"
 #include "Matrix_klasse.h"
 
 using namespace merovalquint;
+using test::waehrend_des_aufbaus;
+using test::Zeigezaehler;
 
 namespace {
 
@@ -37,24 +40,6 @@ Werte erwartete_zeile(const Werte& punkte, std::size_t i) {
                    [&](std::int32_t a, std::int32_t b) { return abstand(a) < abstand(b); });
   return zeile;
 }
-
-// Runs `was` at the one moment the construction lets the message loop run.
-void waehrend_des_aufbaus(std::function<void()> was) {
-  QTimer::singleShot(0, qApp, std::move(was));
-}
-
-// Counts how often a progress window is shown.
-class Zeigezaehler : public QObject {
- public:
-  Zeigezaehler() { qApp->installEventFilter(this); }
-  int anzahl = 0;
-
- protected:
-  bool eventFilter(QObject* objekt, QEvent* ereignis) override {
-    if (ereignis->type() == QEvent::Show && qobject_cast<Tdlg_matrix*>(objekt)) ++anzahl;
-    return false;
-  }
-};
 
 using Folge = QList<QPair<QString, int>>;
 

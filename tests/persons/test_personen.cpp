@@ -13,13 +13,17 @@
 #include <optional>
 
 #include "Anwendung.h"
+#include "Aufbau.h"
 #include "Boxen.h"
 #include "Matrix_dlg.h"
 #include "Stuhl_main.h"
+#include "Testumgebung.h"
 #include "Umwandlung.h"
 
 using namespace merovalquint;
 using test::Boxen;
+using test::waehrend_des_aufbaus;
+using test::Zeigezaehler;
 
 namespace {
 
@@ -31,18 +35,6 @@ const QByteArray zwei_personen_matrix =
 bool sanduhr_steht() {
   const QCursor* cursor = QApplication::overrideCursor();
   return cursor != nullptr && cursor->shape() == Qt::WaitCursor;
-}
-
-QByteArray inhalt(const QString& datei) {
-  QFile f(datei);
-  if (!f.open(QIODevice::ReadOnly)) return "<fehlt>";
-  return f.readAll();
-}
-
-void schreiben(const QString& datei, const QByteArray& bytes) {
-  QFile f(datei);
-  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(bytes);
 }
 
 // A main window with a project in a folder of its own, and its own
@@ -65,24 +57,6 @@ struct Fest {
   void personen(const QString& testdatei) {
     QFile::remove(personendatei());
     QVERIFY(QFile::copy(QStringLiteral(TESTDATEN "/") + testdatei, personendatei()));
-  }
-};
-
-// Runs `was` at the one moment the construction lets the message loop run.
-void waehrend_des_aufbaus(std::function<void()> was) {
-  QTimer::singleShot(0, qApp, std::move(was));
-}
-
-// Counts how often a progress window is shown.
-class Zeigezaehler : public QObject {
- public:
-  Zeigezaehler() { qApp->installEventFilter(this); }
-  int anzahl = 0;
-
- protected:
-  bool eventFilter(QObject* objekt, QEvent* ereignis) override {
-    if (ereignis->type() == QEvent::Show && qobject_cast<Tdlg_matrix*>(objekt)) ++anzahl;
-    return false;
   }
 };
 
@@ -211,7 +185,7 @@ class Test_personen : public QObject {
     fest.f->act_matix->trigger();
     const auto daten = fest.f->personendaten_lesen(fest.f->projekt_basis());
     const Startmatrix matrix = fest.f->matrix_lesen();
-    const QByteArray geschrieben = inhalt(QStringLiteral("_matrix.xml"));
+    const QByteArray geschrieben = test::datei_inhalt(QStringLiteral("_matrix.xml"));
     QDir::setCurrent(vorher);
     QVERIFY(boxen.gelesen().isEmpty());
     QCOMPARE(daten->punkte, (std::vector<std::int32_t>{10, 20}));
@@ -235,7 +209,7 @@ class Test_personen : public QObject {
     Boxen boxen;
     fest.f->act_matix->trigger();
     QVERIFY(boxen.gelesen().isEmpty());
-    QCOMPARE(inhalt(fest.matrixdatei()), zwei_personen_matrix);
+    QCOMPARE(test::datei_inhalt(fest.matrixdatei()), zwei_personen_matrix);
     QVERIFY(gesperrt);
     QVERIFY(sanduhr);
     QVERIFY2(abstand_der_mitten.manhattanLength() <= 4,
@@ -262,7 +236,7 @@ class Test_personen : public QObject {
 
   void ohnePersonendateiKeineMatrix() {
     Fest fest;
-    schreiben(fest.matrixdatei(), "alt");
+    test::datei_schreiben(fest.matrixdatei(), "alt");
     Zeigezaehler gezeigt;
     bool sanduhr_bei_der_meldung = false;
     Boxen boxen([&] { sanduhr_bei_der_meldung = sanduhr_steht(); });
@@ -275,7 +249,7 @@ class Test_personen : public QObject {
     QVERIFY(sanduhr_bei_der_meldung);
     QVERIFY(QApplication::overrideCursor() == nullptr);
     QCOMPARE(gezeigt.anzahl, 0);
-    QCOMPARE(inhalt(fest.matrixdatei()), QByteArray("alt"));
+    QCOMPARE(test::datei_inhalt(fest.matrixdatei()), QByteArray("alt"));
   }
 
   // Every error ends the command in the application-wide report, with the
@@ -327,11 +301,11 @@ class Test_personen : public QObject {
     QFETCH(int, fenster);
     Fest fest;
     if (testdatei.isEmpty()) {
-      schreiben(fest.personendatei(), erzeugt);
+      test::datei_schreiben(fest.personendatei(), erzeugt);
     } else {
       fest.personen(testdatei);
     }
-    schreiben(fest.matrixdatei(), "alt");
+    test::datei_schreiben(fest.matrixdatei(), "alt");
     Zeigezaehler gezeigt;
     Boxen boxen;
     fest.f->act_matix->trigger();
@@ -350,7 +324,7 @@ class Test_personen : public QObject {
     QCOMPARE(gezeigt.anzahl, fenster);
     QVERIFY(QApplication::overrideCursor() == nullptr);
     QVERIFY(fest.f->act_matix->isEnabled());
-    QCOMPARE(inhalt(fest.matrixdatei()), QByteArray("alt"));
+    QCOMPARE(test::datei_inhalt(fest.matrixdatei()), QByteArray("alt"));
     QVERIFY(dlg_matrix == nullptr);
   }
 
@@ -377,7 +351,7 @@ class Test_personen : public QObject {
     Fest fest;
     Boxen boxen;
     // An existing empty file is a load error, not a missing file.
-    schreiben(fest.matrixdatei(), QByteArray());
+    test::datei_schreiben(fest.matrixdatei(), QByteArray());
     QString meldung;
     try {
       fest.f->matrix_lesen();
@@ -401,7 +375,7 @@ class Test_personen : public QObject {
       for (int k = 11; k >= 0; --k)
         if (k != i) matrix[static_cast<std::size_t>(i)].push_back(k);
     fest.f->matrix_speichern(12, matrix);
-    QVERIFY(inhalt(fest.matrixdatei()).contains("<Nachbar10>0</Nachbar10></Person>"));
+    QVERIFY(test::datei_inhalt(fest.matrixdatei()).contains("<Nachbar10>0</Nachbar10></Person>"));
     QCOMPARE(fest.f->matrix_lesen(), matrix);
   }
 };
