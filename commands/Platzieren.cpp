@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <memory>
+#include <optional>
 
 #include "Ansi.h"
 #include "Befehl_ablauf.h"
@@ -17,14 +18,33 @@
 
 namespace merovalquint::befehl {
 
+namespace {
+
+// What placing from the middle reads before its dialog, the matrix first.
+struct Eingaben {
+  Startmatrix matrix;
+  Personendaten daten;
+  QStringList namen;
+};
+
+// None, after the warnings, when they do not fit together.
+std::optional<Eingaben> eingaben_lesen(const QString& basis) {
+  Startmatrix matrix = personen::matrix_lesen(basis);
+  auto daten = personen::personendaten_lesen(basis);
+  QStringList namen = personen::personennamen_lesen(basis);
+  if (!personen_passen(daten, namen) || !matrix_passt(matrix, *daten)) return std::nullopt;
+  return Eingaben{std::move(matrix), std::move(*daten), std::move(namen)};
+}
+
+}  // namespace
+
 void platzieren(Befehlsfenster& fenster) {
   auto dialog = std::make_unique<Tdlg_sitz_opt>(nullptr);
   fenster.zustand_zeigen(QStringLiteral("Start"));
-  const Startmatrix matrix = personen::matrix_lesen(fenster.basis());
   const QString basis = fenster.basis();
-  const auto daten = personen::personendaten_lesen(basis);
-  const QStringList namen = personen::personennamen_lesen(basis);
-  if (!personen_passen(daten, namen) || !matrix_passt(matrix, *daten)) return;
+  const auto eingaben = eingaben_lesen(basis);
+  if (!eingaben) return;
+  const auto& [matrix, daten, namen] = *eingaben;
 
   personen_eintragen(dialog->cmb_person, namen);
   personen_eintragen(dialog->cmb_person_duo, namen);
@@ -39,9 +59,9 @@ void platzieren(Befehlsfenster& fenster) {
   std::vector<Sitzordnung>& resultat = fenster.sitzordnungen();
   if (dialog->ckb_start->isChecked()) {
     resultat =
-        Mitte::platzieren_duo(matrix, start_person, item_index(dialog->cmb_person_duo), *daten);
+        Mitte::platzieren_duo(matrix, start_person, item_index(dialog->cmb_person_duo), daten);
   } else {
-    resultat = Mitte::platzieren(matrix, start_person, *daten);
+    resultat = Mitte::platzieren(matrix, start_person, daten);
   }
   seite_zeigen(fenster, resultat, plattform::in_ansi(fenster.projekt()), basis);
   fenster.zustand_zeigen(QStringLiteral("Resultat"));
@@ -49,19 +69,17 @@ void platzieren(Befehlsfenster& fenster) {
 
 void einzeln_platzieren(Befehlsfenster& fenster) {
   auto dialog = std::make_unique<Tdlg_sitz_opt>(nullptr);
-  const Startmatrix matrix = personen::matrix_lesen(fenster.basis());
   const QString basis = fenster.basis();
-  const auto daten = personen::personendaten_lesen(basis);
-  const QStringList namen = personen::personennamen_lesen(basis);
-  if (!personen_passen(daten, namen) || !matrix_passt(matrix, *daten)) return;
+  const auto eingaben = eingaben_lesen(basis);
+  if (!eingaben) return;
 
-  personen_eintragen(dialog->cmb_person, namen);
+  personen_eintragen(dialog->cmb_person, eingaben->namen);
   dialog->cmb_person->setCurrentIndex(-1);  // nobody is preselected here
   dialog->person_verlangen(true);
   if (dialog->exec() != QDialog::Accepted) return;
 
   const std::vector<Sitzordnung> eigene =
-      Mitte::platzieren(matrix, item_index(dialog->cmb_person), *daten);
+      Mitte::platzieren(eingaben->matrix, item_index(dialog->cmb_person), eingaben->daten);
   seite_zeigen(fenster, eigene, plattform::in_ansi(basis), basis);
 }
 
