@@ -22,20 +22,16 @@
 #include "Splashtisch_frm.h"
 #include "Statusleiste.h"
 #include "Stuhl_main.h"
+#include "Testumgebung.h"
 
 using namespace merovalquint;
 using plattform::test::Fenstermanager_sitzung;
+using test::Eigene_konfiguration;
 
 namespace {
 
 const QString schluessel = Tmain_stuhl::geometrie_schluessel;
 const char* const werte[] = {"top", "left", "height", "width"};
-
-// Each test gets its own user configuration, so the registry starts empty.
-struct Eigene_konfiguration {
-  QTemporaryDir ordner;
-  Eigene_konfiguration() { qputenv("XDG_CONFIG_HOME", ordner.path().toUtf8()); }
-};
 
 void geometrie_speichern(const QList<qint64>& zahlen) {
   plattform::Registry reg;
