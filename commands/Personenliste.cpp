@@ -1,16 +1,48 @@
 #include "Personenliste.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 #include "Meldung.h"
 
 namespace merovalquint {
+
+namespace {
+
+// The field shows a name the completion offers with its rest selected, and
+// so does a field the user went to with Tab. Enter would only take that
+// selection and go no further; the name is whole in the field already, so
+// the selection is dropped and Enter confirms the dialog at its first press.
+class Enter_bestaetigt : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+    if (ereignis->type() != QEvent::KeyPress) return false;
+    const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+    if (taste != Qt::Key_Return && taste != Qt::Key_Enter) return false;
+    QLineEdit* feld = static_cast<QComboBox*>(objekt)->lineEdit();
+    const QCompleter* vervollstaendigung = feld->completer();
+    const bool liste_offen = vervollstaendigung && vervollstaendigung->popup() &&
+                             vervollstaendigung->popup()->isVisible();
+    if (!liste_offen) feld->deselect();
+    return false;
+  }
+};
+
+}  // namespace
 
 QComboBox* personenliste(QWidget* eltern, const char* name, const QRect& platz) {
   auto* liste = new QComboBox(eltern);
   liste->setObjectName(QString::fromLatin1(name));
   liste->setEditable(true);
   liste->setInsertPolicy(QComboBox::NoInsert);
+  // The list has the focus and hands its keys to its field.
+  liste->installEventFilter(new Enter_bestaetigt(liste));
   liste->setGeometry(platz);
   return liste;
 }
@@ -25,9 +57,9 @@ int item_index(const QComboBox* liste) {
   return liste->findText(liste->currentText(), Qt::MatchExactly);
 }
 
-bool person_gewaehlt(const QComboBox* liste) {
+bool person_gewaehlt(const QComboBox* liste, const QString& bitte) {
   if (item_index(liste) >= 0) return true;
-  plattform::warnung_melden(QStringLiteral("Bitte wählen Sie eine Person aus der Liste."));
+  plattform::warnung_melden(bitte);
   return false;
 }
 

@@ -19,7 +19,10 @@ void personen_eintragen(QComboBox* liste, const QStringList& namen);
 // when the text typed into its field names no entry.
 int item_index(const QComboBox* liste);
 
-// False, after a warning that asks for a choice, while no entry is chosen.
-bool person_gewaehlt(const QComboBox* liste);
+// False, after the warning `bitte` that asks for a choice, while no entry
+// is chosen.
+bool person_gewaehlt(const QComboBox* liste,
+                     const QString& bitte = QStringLiteral("Bitte wählen Sie eine Person aus der "
+                                                           "Liste."));
 
 }  // namespace merovalquint

@@ -52,6 +52,7 @@ void platzieren(Befehlsfenster& fenster) {
   dialog->cmb_person_duo->setCurrentIndex(0);
   plattform::hilfe_kontext_setzen(dialog.get(), hilfe::platzieren);
   dialog->person_verlangen(true);
+  dialog->zweite_person_verlangen(true);
   if (dialog->exec() != QDialog::Accepted) return;
 
   Sanduhr sanduhr;

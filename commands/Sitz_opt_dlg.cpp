@@ -73,7 +73,15 @@ void Tdlg_sitz_opt::FormClose(QObject*, bool& schliessen) {
     plattform::wiederholen_melden(QStringLiteral("Es wurde zweimal dieselbe Person gewählt"));
     return;
   }
-  if (person_verlangen_ && !person_gewaehlt(cmb_person)) schliessen = false;
+  if (person_verlangen_ && !person_gewaehlt(cmb_person)) {
+    schliessen = false;
+    return;
+  }
+  const QString zweite = QStringLiteral("Bitte wählen Sie die zweite Person aus der Liste.");
+  if (zweite_person_verlangen_ && ckb_start->isChecked() &&
+      !person_gewaehlt(cmb_person_duo, zweite)) {
+    schliessen = false;
+  }
 }
 
 void Tdlg_sitz_opt::done(int ergebnis) {

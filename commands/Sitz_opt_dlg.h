@@ -31,6 +31,9 @@ class Tdlg_sitz_opt : public QDialog {
   // When set, OK is refused while no start person is selected, so a
   // command never receives -1 where it needs a person.
   void person_verlangen(bool verlangen) { person_verlangen_ = verlangen; }
+  // When set, OK in pair mode is refused in the same way while no second
+  // person is selected.
+  void zweite_person_verlangen(bool verlangen) { zweite_person_verlangen_ = verlangen; }
 
   void done(int ergebnis) override;
 
@@ -39,6 +42,7 @@ class Tdlg_sitz_opt : public QDialog {
 
  private:
   bool person_verlangen_ = false;
+  bool zweite_person_verlangen_ = false;
 };
 
 }  // namespace merovalquint

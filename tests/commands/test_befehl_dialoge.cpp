@@ -144,21 +144,38 @@ class Test_befehl_dialoge : public QObject {
     }
   }
 
+  // A typed text that names nobody: the dialog warns and stays open, for
+  // the start person and, in pair mode, for the second person alike.
+  void personVerlangtHaeltDenDialogOffen_data() {
+    QTest::addColumn<QString>("liste");
+    QTest::addColumn<QString>("warnung");
+    QTest::newRow("Startperson") << "cmb_person"
+                                 << "Bitte wählen Sie eine Person aus der Liste.";
+    QTest::newRow("zweite Person") << "cmb_person_duo"
+                                   << "Bitte wählen Sie die zweite Person aus der Liste.";
+  }
   void personVerlangtHaeltDenDialogOffen() {
+    QFETCH(QString, liste);
+    QFETCH(QString, warnung);
     Tdlg_sitz_opt d;
     fuellen(d.cmb_person, 2);
+    fuellen(d.cmb_person_duo, 2);
     d.person_verlangen(true);
+    d.zweite_person_verlangen(true);
+    d.ckb_start->setChecked(liste == "cmb_person_duo");
+    auto* feld = d.findChild<QComboBox*>(liste);
     auto box = std::make_shared<Gelesene_box>();
-    zeigen<Tdlg_sitz_opt>(d, [box](Tdlg_sitz_opt& dlg) {
-      dlg.cmb_person->lineEdit()->setText(QStringLiteral("Niemand"));
-      QCOMPARE(item_index(dlg.cmb_person), -1);
+    zeigen<Tdlg_sitz_opt>(d, [box, feld](Tdlg_sitz_opt& dlg) {
+      feld->lineEdit()->setText(QStringLiteral("Niemand"));
+      QCOMPARE(item_index(feld), -1);
       Modal::box_beantworten(box);
       dlg.btn_ok->click();
       QVERIFY(dlg.isVisible());
-      dlg.cmb_person->setCurrentIndex(1);
+      feld->setCurrentIndex(1);  // the start person is the first
       dlg.btn_ok->click();
     });
-    QCOMPARE(box->text, QStringLiteral("Bitte wählen Sie eine Person aus der Liste."));
+    QCOMPARE(box->titel, QStringLiteral("Warnung"));
+    QCOMPARE(box->text, warnung);
     QCOMPARE(d.result(), int(QDialog::Accepted));
   }
 
@@ -224,6 +241,74 @@ class Test_befehl_dialoge : public QObject {
     }
     QCOMPARE(s.feld()->text(), getippt);
     QCOMPARE(s.wert(), gelesen);
+  }
+
+  // The first Enter in any field confirms, whichever field has the focus:
+  // the one the dialog opens with, one the user went to with Tab (which
+  // selects its text), or a person list where a typed beginning shows the
+  // rest of a name; that name is then the person chosen.
+  void erstesEnterInJedemFeldBestaetigt_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<int>("person");
+    for (const char* feld : {"", "cmb_person", "cmb_person_duo"}) {
+      QTest::addRow("Startoptionen %s", *feld ? feld : "beim Öffnen") << "sitz" << feld << "" << 0;
+    }
+    QTest::addRow("Startoptionen cmb_person getippt") << "sitz"
+                                                      << "cmb_person"
+                                                      << "Kr" << 2;
+    for (const char* feld : {"", "cmb_person", "spe_anzahl", "spe_resultat", "spe_lang"}) {
+      QTest::addRow("Parameter %s", *feld ? feld : "beim Öffnen") << "schutel" << feld << "" << 0;
+    }
+    QTest::addRow("Parameter cmb_person getippt") << "schutel"
+                                                  << "cmb_person"
+                                                  << "So" << 1;
+  }
+  void erstesEnterInJedemFeldBestaetigt() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, feld);
+    QFETCH(QString, getippt);
+    QFETCH(int, person);
+    const QStringList namen = {"Berger Anna", "Sommer Paul", "Krause Lena"};
+    std::unique_ptr<QDialog> d;
+    QComboBox* liste = nullptr;
+    if (dialog == "sitz") {
+      auto sitz = std::make_unique<Tdlg_sitz_opt>();
+      sitz->cmb_person->addItems(namen);
+      sitz->cmb_person_duo->addItems(namen);
+      sitz->cmb_person->setCurrentIndex(0);
+      sitz->cmb_person_duo->setCurrentIndex(1);
+      sitz->ckb_start->setChecked(true);
+      liste = sitz->cmb_person;
+      d = std::move(sitz);
+    } else {
+      auto schutel = std::make_unique<Tdlg_param_schutel>();
+      schutel->cmb_person->addItems(namen);
+      schutel->cmb_person->setCurrentIndex(0);
+      liste = schutel->cmb_person;
+      d = std::move(schutel);
+    }
+    QString fokus;
+    bool offen_danach = false;
+    Modal::beim_naechsten([&](QWidget* fenster) {
+      QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+      for (int tab = 0; !feld.isEmpty() && tab < 20; ++tab) {
+        QTest::keyClick(fenster->windowHandle(), Qt::Key_Tab);
+        if (QApplication::focusWidget()->objectName() == feld) break;
+      }
+      fokus = QApplication::focusWidget()->objectName();
+      for (const QChar zeichen : getippt)
+        QTest::keyClick(fenster->windowHandle(), zeichen.toLatin1());
+      QTest::keyClick(fenster->windowHandle(), Qt::Key_Return);
+      offen_danach = fenster->isVisible();
+      if (offen_danach) static_cast<QDialog*>(fenster)->done(-1);
+    });
+    const int ergebnis = d->exec();
+    QVERIFY2(!offen_danach, qPrintable("Fokus: " + fokus));
+    QCOMPARE(ergebnis, int(QDialog::Accepted));
+    if (!feld.isEmpty()) QCOMPARE(fokus, feld);
+    QCOMPARE(item_index(liste), person);
   }
 
   void enterImFeldBestaetigtEscBricht() {

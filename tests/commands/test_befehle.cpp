@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -157,6 +158,31 @@ class Test_befehle : public QObject {
     QCOMPARE(f->resultat, Mitte::platzieren_duo(fuenf_matrix, 0, 3, daten_von(fuenf)));
     QVERIFY(test::datei_inhalt(fest->seite()).contains("<title>Hochzeit.pro</title>"));
     QCOMPARE(f->stab_stuhl->panel_text(2), QStringLiteral("Resultat"));
+  }
+
+  // A second person typed that names nobody: the dialog warns and stays
+  // open, the command computes only once a person is chosen.
+  void platzierenPaarOhneZweitePersonErstWarnung() {
+    Sammler s;
+    QString warnung;
+    bool offen = false;
+    s.dialog = [&](QDialog* d) {
+      auto* dlg = qobject_cast<Tdlg_sitz_opt*>(d);
+      dlg->ckb_start->setChecked(true);
+      dlg->cmb_person_duo->lineEdit()->setText(QStringLiteral("Niemand"));
+      auto box = std::make_shared<test::Gelesene_box>();
+      Modal::box_beantworten(box);
+      dlg->btn_ok->click();
+      warnung = box->text;
+      offen = dlg->isVisible();
+      dlg->cmb_person_duo->setCurrentIndex(2);
+      dlg->btn_ok->click();
+    };
+    f->act_mitte->trigger();
+    QCOMPARE(warnung, QStringLiteral("Bitte wählen Sie die zweite Person aus der Liste."));
+    QVERIFY(offen);
+    QCOMPARE(s.texte(), QStringList{"<Startoptionen>"});
+    QCOMPARE(f->resultat, Mitte::platzieren_duo(fuenf_matrix, 0, 2, daten_von(fuenf)));
   }
 
   void abbrechenAendertNichts_data() {
