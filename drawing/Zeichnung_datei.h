@@ -30,9 +30,9 @@ inline constexpr std::size_t hoechstzahl_figuren = 100'000;
 inline constexpr std::uintmax_t hoechste_dateigroesse = 64u * 1024u * 1024u;
 
 // The base path followed by "_zeichnung.xml". The name is put together in
-// the locale's 8-bit encoding, so characters the encoding lacks are
-// replaced; the writer and the reader form it alike and meet at the same
-// file. An empty base gives "_zeichnung.xml" in the current directory.
+// the narrow text of plattform::in_ansi (UTF-8 on Linux, in every locale);
+// the writer and the reader form it alike and meet at the same file. An
+// empty base gives "_zeichnung.xml" in the current directory.
 std::filesystem::path zeichnung_dateiname(const QString& basis);
 
 // The bytes zeichnung_schreiben writes for `zeichnung`, counted without

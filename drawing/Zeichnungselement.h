@@ -27,7 +27,8 @@ struct Zeichnungselement {
   std::int32_t dick = 0;
   std::int32_t figur = 0;
   std::int32_t nummer = 0;
-  // Bytes in the locale's 8-bit encoding, not UTF-8.
+  // Narrow text as plattform::in_ansi makes it: the ANSI code page on
+  // Windows, UTF-8 on Linux.
   std::string name;
 
   friend bool operator==(const Zeichnungselement&, const Zeichnungselement&) = default;

@@ -29,8 +29,7 @@ namespace fs = std::filesystem;
 constexpr std::int32_t kleinste = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t groesste = std::numeric_limits<std::int32_t>::max();
 
-// Names are bytes in the locale's encoding; the tests fix the locale so
-// that they mean the same wherever they run.
+// Names must not depend on the locale; the tests that show it switch it.
 class Locale {
  public:
   explicit Locale(const char* name) : vorher_(std::setlocale(LC_ALL, nullptr)) {
@@ -122,10 +121,15 @@ TEST_F(ZeichnungDatei, DateinameIstBasisMitEndung) {
             fs::path("/Fäste/Größe_zeichnung.xml"));
 }
 
-TEST_F(ZeichnungDatei, DateinameVerliertWasDieKodierungNichtKennt) {
-  Locale ascii("C");
-  EXPECT_EQ(zeichnung_dateiname(QStringLiteral("/Fäste/Größe")),
-            fs::path("/F?ste/Gr??e_zeichnung.xml"));
+// File names are UTF-8 whatever the locale: a drawing saved in one locale
+// is found in another.
+TEST_F(ZeichnungDatei, DateinameIstInJederLocaleDerselbe) {
+  for (const char* name : {"C", "C.UTF-8"}) {
+    Locale locale(name);
+    EXPECT_EQ(zeichnung_dateiname(QStringLiteral("/Feste/Gartenfest Müller")),
+              fs::path("/Feste/Gartenfest M\xC3\xBCller_zeichnung.xml"))
+        << name;
+  }
 }
 
 TEST_F(ZeichnungDatei, NurEineGewoehnlicheDateiGiltAlsVorhanden) {
@@ -252,11 +256,11 @@ TEST_F(ZeichnungDatei, GezaehlteGroesseIstDieGeschriebene) {
   }
 }
 
-TEST_F(ZeichnungDatei, NamenGehenDurchDieKodierungDerLocale) {
+TEST_F(ZeichnungDatei, NamenKommenInJederLocaleUnveraendert) {
   const fs::path datei = schreiben(zeichnung_xml(element_xml(" Figur=\"1\"", "1", "Grüße")));
   Locale ascii("C");
   ASSERT_EQ(lesen(datei).size(), 1u);
-  EXPECT_EQ(lesen(datei).front().name, "Gr??e");
+  EXPECT_EQ(lesen(datei).front().name, "Grüße");
 }
 
 TEST_F(ZeichnungDatei, FehlgeschlagenesSpeichernLaesstDieAlteDateiStehen) {

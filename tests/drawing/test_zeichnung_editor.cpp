@@ -527,7 +527,7 @@ class Test_zeichnung_editor : public QObject {
 };
 
 int main(int argc, char** argv) {
-  // Names and file names go through the locale's 8-bit encoding; fix it.
+  // A locale of its own, so that no result depends on the caller's.
   qputenv("LC_ALL", "C.UTF-8");
   plattform::Anwendung anwendung(argc, argv);
   anwendung.titel_setzen(QStringLiteral("Merovalquint"));
