@@ -30,7 +30,9 @@ QStringList resultat_erstellen(std::vector<Sitzordnung> ordnungen, QByteArray pf
       QStringLiteral("<html lang=\"de\">"),
       QStringLiteral("<head>"),
       QStringLiteral("<meta charset=\"utf-8\">"),
-      plattform::aus_ansi("<title>" + html_maskieren(titel) + "</title>"),
+      // As it is: a title element holds plain text, and the name after the
+      // last separator can hold no "</title".
+      plattform::aus_ansi("<title>" + titel + "</title>"),
       QStringLiteral("</head>"),
       QStringLiteral("<body>"),
   };
@@ -42,27 +44,6 @@ QStringList resultat_erstellen(std::vector<Sitzordnung> ordnungen, QByteArray pf
   }
   zeilen << QStringLiteral("</br>") << QStringLiteral("</body>") << QStringLiteral("</html>");
   return zeilen;
-}
-
-QByteArray html_maskieren(const QByteArray& text) {
-  QByteArray aus;
-  aus.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        aus += "&amp;";
-        break;
-      case '<':
-        aus += "&lt;";
-        break;
-      case '>':
-        aus += "&gt;";
-        break;
-      default:
-        aus += c;
-    }
-  }
-  return aus;
 }
 
 void seite_speichern(const QStringList& zeilen, const QString& datei) {

@@ -23,8 +23,4 @@ QStringList resultat_erstellen(std::vector<Sitzordnung> ordnungen, QByteArray pf
 // reason in German.
 void seite_speichern(const QStringList& zeilen, const QString& datei);
 
-// "&", "<" and ">" as HTML writes them, so a project name never becomes
-// markup in the page.
-QByteArray html_maskieren(const QByteArray& text);
-
 }  // namespace merovalquint

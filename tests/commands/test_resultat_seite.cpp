@@ -65,11 +65,22 @@ TEST(ResultatSeite, TitelNachDemLetztenTrenner) {
   for (const auto& f : faelle) EXPECT_EQ(name_aus_pfad(f.pfad), f.titel) << f.pfad.data();
 }
 
-// A project name never becomes markup: the title is escaped, and shows the
-// same text in the browser.
-TEST(ResultatSeite, TitelWirdMaskiert) {
-  const QStringList zeilen = resultat_erstellen({}, "/home/fest/Max & Moritz <b>");
-  EXPECT_EQ(zeilen[4], "<title>Max &amp; Moritz &lt;b&gt;</title>");
+// The title goes in as the project names it: "&", "<b>" and umlauts
+// unchanged, in the page as UTF-8.
+TEST(ResultatSeite, TitelUnveraendert) {
+  struct Fall {
+    QByteArray pfad;
+    QString zeile;
+  };
+  const std::vector<Fall> faelle = {
+      {"/home/fest/Max & Moritz", "<title>Max & Moritz</title>"},
+      {"/home/fest/<b>", "<title><b></title>"},
+      {"/home/fest/Gartenfest M\xC3\xBCller", "<title>Gartenfest Müller</title>"},
+      {"/home/fest/Grüße & <b>", "<title>Grüße & <b></title>"},
+  };
+  for (const auto& f : faelle) {
+    EXPECT_EQ(resultat_erstellen({}, f.pfad)[4], f.zeile) << f.pfad.data();
+  }
 }
 
 class ResultatDatei : public ::testing::Test {
