@@ -2,8 +2,20 @@
 # Installs what is missing, builds the program and starts it on the
 # example festivity. The example is copied to a per-user folder first, so
 # the source tree stays untouched; an existing copy, with what was done in
-# it, is kept. Other arguments are handed on to the program instead.
+# it, is kept. A festivity given as argument (absolute, or relative to the
+# folder the script is started in) is opened instead.
 set -euo pipefail
+
+# The program takes all its arguments as one path; a relative one must be
+# made whole before the script changes folder.
+if [ $# -gt 0 ]; then
+  projekt="$*"
+  case "$projekt" in
+    /*) ;;
+    *) projekt="$PWD/$projekt" ;;
+  esac
+  set -- "$projekt"
+fi
 cd "$(dirname "$0")/.."
 
 bash tools/install-deps.sh
@@ -11,10 +23,18 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)" --target merovalquint
 
 if [ $# -eq 0 ]; then
-  beispiel="${XDG_DATA_HOME:-$HOME/.local/share}/merovalquint/Beispiel"
+  # A folder without a dot in its path: side-file names are formed from
+  # the first dot of the whole path, so a festivity named without ".pro"
+  # in a folder like ~/.local would lose four characters of its name.
+  beispiel="$HOME/Merovalquint/Beispiel"
+  frueher="${XDG_DATA_HOME:-$HOME/.local/share}/merovalquint/Beispiel"
   if [ ! -e "$beispiel/Sommerfest.pro" ]; then
     mkdir -p "$beispiel"
-    cp resources/beispiel/Sommerfest.pro resources/beispiel/Sommerfest_person.xml "$beispiel/"
+    if [ -e "$frueher/Sommerfest.pro" ]; then
+      cp -a "$frueher/." "$beispiel/"  # the earlier copy, with what was done in it
+    else
+      cp resources/beispiel/Sommerfest.pro resources/beispiel/Sommerfest_person.xml "$beispiel/"
+    fi
   fi
   set -- "$beispiel/Sommerfest.pro"
 fi

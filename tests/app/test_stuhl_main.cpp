@@ -2,6 +2,7 @@
 // status panels, window geometry in the registry, the project commands and
 // the error report. Real windows and message boxes, driven by the test.
 #include <QAction>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -422,6 +423,9 @@ class Test_stuhl_main : public QObject {
     QCOMPARE(reg.ganzzahl_lesen(QStringLiteral("left")), 77);
   }
 
+  // A relative path is made whole against the folder the program starts
+  // in, "." and ".." resolved; the status bar shows it so. An absolute one
+  // stays as given.
   void kommandozeile_data() {
     QTest::addColumn<QStringList>("argumente");
     QTest::addColumn<QString>("projekt");
@@ -429,13 +433,32 @@ class Test_stuhl_main : public QObject {
     QTest::newRow("eins") << QStringList{"merovalquint", "/f/Sommer.pro"} << "/f/Sommer.pro";
     QTest::newRow("mit Leerzeichen")
         << QStringList{"merovalquint", "/Meine Feste/S.pro"} << "/Meine Feste/S.pro";
-    QTest::newRow("zwei") << QStringList{"merovalquint", "a.pro", "b.pro"} << "a.pro b.pro";
+    QTest::newRow("zwei") << QStringList{"merovalquint", "a.pro", "b.pro"} << "<hier>/a.pro b.pro";
+    QTest::newRow("relativ") << QStringList{"merovalquint", "Sommerfest.pro"}
+                             << "<hier>/Sommerfest.pro";
+    QTest::newRow("mit Punkt") << QStringList{"merovalquint", "./x.pro"} << "<hier>/x.pro";
+    QTest::newRow("darüber") << QStringList{"merovalquint", "../x.pro"} << "<darüber>/x.pro";
+    QTest::newRow("absolut mit ..")
+        << QStringList{"merovalquint", "/f/g/../Sommer.pro"} << "/f/g/../Sommer.pro";
   }
 
   void kommandozeile() {
     QFETCH(QStringList, argumente);
     QFETCH(QString, projekt);
-    QCOMPARE(projekt_aus_argumenten(argumente), projekt);
+    QTemporaryDir ordner;
+    QVERIFY(QDir(ordner.path()).mkdir("Feste"));
+    const QString vorher = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(ordner.filePath("Feste")));
+    projekt.replace("<hier>", QDir::currentPath());
+    projekt.replace("<darüber>", QFileInfo(QDir::currentPath()).path());
+    const QString gelesen = projekt_aus_argumenten(argumente);
+    Eigene_konfiguration konfig;
+    Tmain_stuhl f;
+    f.projekt_setzen(gelesen);
+    f.show();
+    QDir::setCurrent(vorher);
+    QCOMPARE(gelesen, projekt);
+    QCOMPARE(f.stab_stuhl->panel_text(3), projekt.isEmpty() ? QString() : "XML " + projekt);
   }
 
   void splashEndetZweiSekundenNachDemZeigen() {

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -17,6 +18,7 @@
 #include "Anwendung.h"
 #include "Boxen.h"
 #include "Fest.h"
+#include "Kommandozeile.h"
 #include "Mitte_klasse.h"
 #include "Modal.h"
 #include "Param_schutel_dlg.h"
@@ -183,6 +185,37 @@ class Test_befehle : public QObject {
     QVERIFY(offen);
     QCOMPARE(s.texte(), QStringList{"<Startoptionen>"});
     QCOMPARE(f->resultat, Mitte::platzieren_duo(fuenf_matrix, 0, 2, daten_von(fuenf)));
+  }
+
+  // Started with a relative project path from the festivity's folder or
+  // beside it: the persons are found, the page lies beside the project and
+  // the browser is sent to its whole path.
+  void relativerProjektpfadDerKommandozeile_data() {
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("ordner");
+    QTest::newRow("Name") << "Hochzeit.pro"
+                          << ".";
+    QTest::newRow("mit ./") << "./Hochzeit.pro"
+                            << ".";
+    QTest::newRow("mit ../") << "../Hochzeit.pro"
+                             << "Unterordner";
+  }
+  void relativerProjektpfadDerKommandozeile() {
+    QFETCH(QString, argument);
+    QFETCH(QString, ordner);
+    const QDir fest_ordner = QFileInfo(fest->projekt()).dir();
+    QVERIFY(fest_ordner.mkpath(ordner));
+    const QString vorher = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(fest_ordner.filePath(ordner)));
+    f->projekt_setzen(projekt_aus_argumenten({"merovalquint", argument}));
+    QDir::setCurrent(vorher);
+    Sammler s;
+    s.dialog = [&](QDialog* d) { ok_mit_person(d, 0); };
+    f->act_Sitz->trigger();
+    QCOMPARE(s.texte(), QStringList{"<Startoptionen>"});
+    QCOMPARE(f->resultat, Sitz::setzen(fuenf_matrix, 0, daten_von(fuenf)));
+    QVERIFY(test::datei_inhalt(fest->seite()).contains("<title>Hochzeit</title>"));
+    QCOMPARE(f->wbb_Tisch->adresse(), QUrl::fromLocalFile(QFileInfo(fest->seite()).filePath()));
   }
 
   void abbrechenAendertNichts_data() {

@@ -27,8 +27,7 @@ class Locale {
 
 TEST(Ansi, UnterLinuxUtf8InJederLocale) {
   const QString texte[] = {QStringLiteral("/home/anna/Feste/Gartenfest Müller.pro"),
-                           QStringLiteral("Grüße & <b>"), QStringLiteral("Sommerfest"),
-                           QString()};
+                           QStringLiteral("Grüße & <b>"), QStringLiteral("Sommerfest"), QString()};
   for (const char* name : {"C", "C.UTF-8", "POSIX"}) {
     Locale locale(name);
     ASSERT_TRUE(locale.gesetzt()) << name;
