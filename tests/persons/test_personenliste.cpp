@@ -178,12 +178,20 @@ class Test_personenliste : public QObject {
     QVERIFY(boxen.gelesen().isEmpty());
   }
 
-  void fehlgeschlagenerStartZeigtNichts() {
+  // No person manager on the search path: the user is told so, and under
+  // which name it is looked for.
+  void fehlgeschlagenerStartWirdGemeldet() {
     Umgebung pfad("PATH", "/nicht/vorhanden");
     Boxen boxen;
     f_->act_personen->trigger();
     QTest::qWait(300);
-    QVERIFY(boxen.gelesen().isEmpty());
+    QCOMPARE(boxen.gelesen().size(), 1);
+    const auto& box = boxen.gelesen().front();
+    QCOMPARE(box.titel, QStringLiteral("Fehler"));
+    QCOMPARE(box.text, QStringLiteral("Die Personenverwaltung konnte nicht gestartet werden. Sie "
+                                      "wird als Programm \"person.exe\" im Suchpfad (PATH) "
+                                      "gesucht."));
+    QCOMPARE(box.knoepfe, QStringList{"OK"});
     QVERIFY(starts(QDir(protokolle_.path())).isEmpty());
   }
 
