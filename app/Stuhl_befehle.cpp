@@ -33,7 +33,9 @@ void Tmain_stuhl::act_personenExecute(QObject*) {
 }
 
 void Tmain_stuhl::act_startmatrixExecute(QObject*) {
-  personen::startmatrix_erstellen(projekt_basis(), act_matix);
+  // While the matrix is built, neither "Startmatix" itself nor a command
+  // that changes the festivity can start.
+  personen::startmatrix_erstellen(projekt_basis(), {act_matix, act_new, act_open});
 }
 
 // ---- placement commands and result page (commands/) -------------------------
@@ -67,6 +69,15 @@ void Tmain_stuhl::restzeit_zeigen(std::int32_t sekunden) {
 std::vector<Sitzordnung>& Tmain_stuhl::sitzordnungen() { return resultat; }
 
 void Tmain_stuhl::seite_anzeigen(const QString& datei) { wbb_Tisch->navigieren(datei); }
+
+void Tmain_stuhl::seite_ohne_datei_anzeigen(const QString& html) { wbb_Tisch->html_zeigen(html); }
+
+// Another festivity, or seat orders of another command, would be mixed up
+// with the search's when it ends. "Startmatix" and the drawing touch
+// neither; the person manager only writes a file the search has read.
+std::vector<QAction*> Tmain_stuhl::waehrend_der_suche_gesperrt() {
+  return {act_new, act_open, act_Sitz, act_mitte, act_schutel};
+}
 
 // ---- options (options/) -------------------------------------------------------
 

@@ -235,6 +235,8 @@ class Tmain_stuhl : public QMainWindow,
   void restzeit_zeigen(std::int32_t sekunden) override;
   std::vector<Sitzordnung>& sitzordnungen() override;
   void seite_anzeigen(const QString& datei) override;
+  void seite_ohne_datei_anzeigen(const QString& html) override;
+  std::vector<QAction*> waehrend_der_suche_gesperrt() override;
 
   // What the drawing editor needs of the window.
   Zeichenflaeche& leinwand() override;

@@ -1,14 +1,18 @@
 #include "Befehl_ablauf.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include "Befehle.h"
+#include "Datei.h"
 #include "Ereignisschleife.h"
 #include "Hauptfenster.h"
 #include "Meldung.h"
 #include "Pruefung.h"
 #include "Resultat_seite.h"
 #include "Seitendateien.h"
+#include "Sicher_speichern.h"
 
 namespace merovalquint::befehl {
 
@@ -68,11 +72,37 @@ bool suche_frei(int laufende_suchen) {
   return false;
 }
 
-void seite_zeigen(Befehlsfenster& fenster, const std::vector<Sitzordnung>& ordnungen,
-                  const QByteArray& titel_quelle, const QString& basis) {
+bool seite_speicherbar(const QString& basis) {
   const QString datei = plattform::seitendatei(basis, plattform::Seitendatei::resultat);
-  seite_speichern(resultat_erstellen(ordnungen, titel_quelle), datei);
+  const auto hindernis = plattform::speicherhindernis(plattform::datei_pfad(datei));
+  if (!hindernis) return true;
+  const QString ordner = QDir::toNativeSeparators(QFileInfo(datei).absolutePath());
+  plattform::warnung_melden(QStringLiteral("Im Ordner \"%1\" kann die Resultatseite nicht "
+                                           "gespeichert werden: %2. Der Befehl wird nicht "
+                                           "ausgeführt.")
+                                .arg(ordner, QString::fromStdString(*hindernis)));
+  return false;
+}
+
+std::optional<QString> seite_zeigen(Befehlsfenster& fenster,
+                                    const std::vector<Sitzordnung>& ordnungen,
+                                    const QByteArray& titel_quelle, const QString& basis) {
+  const QString datei = plattform::seitendatei(basis, plattform::Seitendatei::resultat);
+  const QStringList zeilen = resultat_erstellen(ordnungen, titel_quelle);
+  try {
+    seite_speichern(zeilen, datei);
+  } catch (const Seite_nicht_gespeichert& fehler) {
+    fenster.seite_ohne_datei_anzeigen(zeilen.join(QLatin1Char('\n')));
+    return QString::fromUtf8(fehler.what());
+  }
   fenster.seite_anzeigen(datei);
+  return std::nullopt;
+}
+
+void nicht_gespeichert_melden(const std::optional<QString>& fehler) {
+  if (!fehler) return;
+  plattform::fehler_melden(
+      *fehler + QStringLiteral(". Das Resultat wird angezeigt, aber nicht gespeichert."));
 }
 
 void nachrichten_einmal() {

@@ -8,6 +8,8 @@
 
 #include "Typen.h"
 
+class QAction;
+
 namespace merovalquint::befehl {
 
 // What a placement command needs of its window.
@@ -24,6 +26,11 @@ class Befehlsfenster {
   virtual std::vector<Sitzordnung>& sitzordnungen() = 0;
   // Shows the page in the window's browser.
   virtual void seite_anzeigen(const QString& datei) = 0;
+  // Shows a page that could not be saved, from memory.
+  virtual void seite_ohne_datei_anzeigen(const QString& html) = 0;
+  // The window's commands that would change the festivity or the seat
+  // orders under a running search; they wait until it is over.
+  virtual std::vector<QAction*> waehrend_der_suche_gesperrt() = 0;
 
  protected:
   ~Befehlsfenster() = default;

@@ -39,9 +39,11 @@ std::optional<Eingaben> eingaben_lesen(const QString& basis) {
 }  // namespace
 
 void platzieren(Befehlsfenster& fenster) {
+  const QString basis = fenster.basis();
+  const QString projekt = fenster.projekt();
+  if (!seite_speicherbar(basis)) return;
   auto dialog = std::make_unique<Tdlg_sitz_opt>(nullptr);
   fenster.zustand_zeigen(QStringLiteral("Start"));
-  const QString basis = fenster.basis();
   const auto eingaben = eingaben_lesen(basis);
   if (!eingaben) return;
   const auto& [matrix, daten, namen] = *eingaben;
@@ -55,22 +57,27 @@ void platzieren(Befehlsfenster& fenster) {
   dialog->zweite_person_verlangen(true);
   if (dialog->exec() != QDialog::Accepted) return;
 
-  Sanduhr sanduhr;
-  const std::int32_t start_person = item_index(dialog->cmb_person);
-  std::vector<Sitzordnung>& resultat = fenster.sitzordnungen();
-  if (dialog->ckb_start->isChecked()) {
-    resultat =
-        Mitte::platzieren_duo(matrix, start_person, item_index(dialog->cmb_person_duo), daten);
-  } else {
-    resultat = Mitte::platzieren(matrix, start_person, daten);
+  std::optional<QString> nicht_gespeichert;
+  {
+    Sanduhr sanduhr;
+    const std::int32_t start_person = item_index(dialog->cmb_person);
+    std::vector<Sitzordnung>& resultat = fenster.sitzordnungen();
+    if (dialog->ckb_start->isChecked()) {
+      resultat =
+          Mitte::platzieren_duo(matrix, start_person, item_index(dialog->cmb_person_duo), daten);
+    } else {
+      resultat = Mitte::platzieren(matrix, start_person, daten);
+    }
+    nicht_gespeichert = seite_zeigen(fenster, resultat, plattform::in_ansi(projekt), basis);
+    fenster.zustand_zeigen(QStringLiteral("Resultat"));
   }
-  seite_zeigen(fenster, resultat, plattform::in_ansi(fenster.projekt()), basis);
-  fenster.zustand_zeigen(QStringLiteral("Resultat"));
+  nicht_gespeichert_melden(nicht_gespeichert);
 }
 
 void einzeln_platzieren(Befehlsfenster& fenster) {
-  auto dialog = std::make_unique<Tdlg_sitz_opt>(nullptr);
   const QString basis = fenster.basis();
+  if (!seite_speicherbar(basis)) return;
+  auto dialog = std::make_unique<Tdlg_sitz_opt>(nullptr);
   const auto eingaben = eingaben_lesen(basis);
   if (!eingaben) return;
 
@@ -81,7 +88,7 @@ void einzeln_platzieren(Befehlsfenster& fenster) {
 
   const std::vector<Sitzordnung> eigene =
       Mitte::platzieren(eingaben->matrix, item_index(dialog->cmb_person), eingaben->daten);
-  seite_zeigen(fenster, eigene, plattform::in_ansi(basis), basis);
+  nicht_gespeichert_melden(seite_zeigen(fenster, eigene, plattform::in_ansi(basis), basis));
 }
 
 }  // namespace merovalquint::befehl

@@ -1,7 +1,5 @@
 #include "Resultat_seite.h"
 
-#include <stdexcept>
-
 #include "Ansi.h"
 #include "Datei.h"
 #include "Sicher_speichern.h"
@@ -53,9 +51,9 @@ void seite_speichern(const QStringList& zeilen, const QString& datei) {
     plattform::sicher_speichern(plattform::datei_pfad(datei),
                                 std::string_view(inhalt.constData(), inhalt.size()));
   } catch (const plattform::Speicher_fehler& fehler) {
-    throw std::runtime_error(QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2")
-                                 .arg(datei, QString::fromStdString(fehler.grund()))
-                                 .toStdString());
+    throw Seite_nicht_gespeichert(QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2")
+                                      .arg(datei, QString::fromStdString(fehler.grund()))
+                                      .toStdString());
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <stdexcept>
 #include <vector>
 
 #include "Typen.h"
@@ -19,8 +20,14 @@ QByteArray name_aus_pfad(QByteArray pfad);
 // The lines of the result page for these seat orders.
 QStringList resultat_erstellen(std::vector<Sitzordnung> ordnungen, QByteArray pfad);
 
-// Throws with "Datei "<name>" kann nicht erstellt werden. <reason>", the
-// reason in German.
+// A page that could not be saved; the earlier page is as it was.
+class Seite_nicht_gespeichert : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Throws Seite_nicht_gespeichert with "Datei "<name>" kann nicht erstellt
+// werden. <reason>", the reason in German.
 void seite_speichern(const QStringList& zeilen, const QString& datei);
 
 }  // namespace merovalquint

@@ -2,7 +2,9 @@
 // status bar.
 #include <QComboBox>
 #include <memory>
+#include <optional>
 
+#include "Aktionen_gesperrt.h"
 #include "Ansi.h"
 #include "Befehl_ablauf.h"
 #include "Befehle.h"
@@ -31,12 +33,43 @@ class Suche_zaehlen {
   Suche_zaehlen& operator=(const Suche_zaehlen&) = delete;
 };
 
+// What the dialog asked for, read after OK.
+struct Auftrag {
+  std::int32_t anzahl_tausch;
+  std::int32_t anzahl_resultate;
+  std::int32_t start_person;
+  std::int32_t sekunden;
+};
+
+Auftrag auftrag_lesen(const Tdlg_param_schutel& dialog) {
+  return {dialog.spe_anzahl->wert(), dialog.spe_resultat->wert(), item_index(dialog.cmb_person),
+          dialog.spe_lang->wert() * 60};
+}
+
+// The search with the countdown clock; nothing when the main window
+// closes during it. The clock never outlives the search: it is stopped,
+// serving its last display, when this returns, whichever way.
+std::optional<std::vector<Sitzordnung>> suchen(const Startmatrix& matrix,
+                                               const Personendaten& daten, const Auftrag& auftrag,
+                                               const Sitzordnung& start) {
+  TZeit uhr(false, auftrag.sekunden);
+  try {
+    Suche_zaehlen zaehlen;
+    return Schutel::schuteln(matrix, auftrag.anzahl_resultate, auftrag.start_person, daten,
+                             auftrag.anzahl_tausch, auftrag.sekunden, start);
+  } catch (const Suche_beendet&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 void schuetteln(Befehlsfenster& fenster) {
   if (!suche_frei(laufende_suchen)) return;
-  fenster.zustand_zeigen(QStringLiteral("Start"));
+  // Every name the search writes is that of the festivity it started on.
   const QString basis = fenster.basis();
+  if (!seite_speicherbar(basis)) return;
+  fenster.zustand_zeigen(QStringLiteral("Start"));
   const auto daten = personen::personendaten_lesen(basis);
   const Startmatrix matrix = personen::matrix_lesen(basis);
   auto dialog = std::make_unique<Tdlg_param_schutel>(nullptr);
@@ -51,29 +84,24 @@ void schuetteln(Befehlsfenster& fenster) {
   dialog->person_verlangen(von_vorne);
   if (dialog->exec() != QDialog::Accepted) return;
 
-  Sanduhr sanduhr;
-  fenster.zustand_zeigen(QStringLiteral("in Arbeit"));
-  const std::int32_t anzahl_tausch = dialog->spe_anzahl->wert();
-  const std::int32_t anzahl_resultate = dialog->spe_resultat->wert();
-  const std::int32_t start_person = item_index(dialog->cmb_person);
-  const std::int32_t sekunden = dialog->spe_lang->wert() * 60;
-  fenster.restzeit_zeigen(sekunden);
-  const Sitzordnung start = von_vorne ? Sitzordnung{} : vorige[1];
-
+  std::optional<QString> nicht_gespeichert;
   {
-    // The clock never outlives the search: it is stopped, serving its last
-    // display, when this block is left, whichever way.
-    TZeit uhr(false, sekunden);
-    try {
-      Suche_zaehlen zaehlen;
-      fenster.sitzordnungen() = Schutel::schuteln(matrix, anzahl_resultate, start_person, *daten,
-                                                  anzahl_tausch, sekunden, start);
-    } catch (const Suche_beendet&) {
-      return;  // the window is closing: end quietly
-    }
+    Sanduhr sanduhr;
+    // The search lets the message loop run: nothing may open another
+    // festivity or replace the seat orders under it.
+    plattform::Aktionen_gesperrt gesperrt(fenster.waehrend_der_suche_gesperrt());
+    fenster.zustand_zeigen(QStringLiteral("in Arbeit"));
+    const Auftrag auftrag = auftrag_lesen(*dialog);
+    fenster.restzeit_zeigen(auftrag.sekunden);
+    const Sitzordnung start = von_vorne ? Sitzordnung{} : vorige[1];
+    auto gefunden = suchen(matrix, *daten, auftrag, start);
+    if (!gefunden) return;  // the window is closing: end quietly
+    fenster.sitzordnungen() = std::move(*gefunden);
+    nicht_gespeichert =
+        seite_zeigen(fenster, fenster.sitzordnungen(), plattform::in_ansi(basis), basis);
+    fenster.zustand_zeigen(QStringLiteral("Resultat"));
   }
-  seite_zeigen(fenster, fenster.sitzordnungen(), plattform::in_ansi(basis), basis);
-  fenster.zustand_zeigen(QStringLiteral("Resultat"));
+  nicht_gespeichert_melden(nicht_gespeichert);
 }
 
 }  // namespace merovalquint::befehl

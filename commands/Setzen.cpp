@@ -18,9 +18,10 @@
 namespace merovalquint::befehl {
 
 void setzen(Befehlsfenster& fenster) {
+  const QString basis = fenster.basis();
+  if (!seite_speicherbar(basis)) return;
   auto dialog = std::make_unique<Tdlg_sitz_opt>(nullptr);
   fenster.zustand_zeigen(QStringLiteral("Start"));
-  const QString basis = fenster.basis();
   const auto daten = personen::personendaten_lesen(basis);
   const Startmatrix matrix = personen::matrix_lesen(basis);
   const QStringList namen = personen::personennamen_lesen(basis);
@@ -33,12 +34,17 @@ void setzen(Befehlsfenster& fenster) {
   dialog->person_verlangen(true);
   if (dialog->exec() != QDialog::Accepted) return;
 
-  Sanduhr sanduhr;
-  fenster.zustand_zeigen(QStringLiteral("in Arbeit"));
-  const std::int32_t start_person = item_index(dialog->cmb_person);
-  fenster.sitzordnungen() = Sitz::setzen(matrix, start_person, *daten);
-  seite_zeigen(fenster, fenster.sitzordnungen(), plattform::in_ansi(basis), basis);
-  fenster.zustand_zeigen(QStringLiteral("Resultat"));
+  std::optional<QString> nicht_gespeichert;
+  {
+    Sanduhr sanduhr;
+    fenster.zustand_zeigen(QStringLiteral("in Arbeit"));
+    const std::int32_t start_person = item_index(dialog->cmb_person);
+    fenster.sitzordnungen() = Sitz::setzen(matrix, start_person, *daten);
+    nicht_gespeichert =
+        seite_zeigen(fenster, fenster.sitzordnungen(), plattform::in_ansi(basis), basis);
+    fenster.zustand_zeigen(QStringLiteral("Resultat"));
+  }
+  nicht_gespeichert_melden(nicht_gespeichert);
 }
 
 }  // namespace merovalquint::befehl

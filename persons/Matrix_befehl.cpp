@@ -1,7 +1,6 @@
 #include "Matrix_befehl.h"
 
-#include <QAction>
-
+#include "Aktionen_gesperrt.h"
 #include "Datei.h"
 #include "Matrix_datei.h"
 #include "Matrix_klasse.h"
@@ -14,28 +13,7 @@ namespace merovalquint::personen {
 
 using plattform::Seitendatei;
 
-namespace {
-
-// The construction lets the message loop run once, where a queued click
-// could start the command again; the command's action stays disabled
-// until the run is over.
-class Aktion_gesperrt {
- public:
-  explicit Aktion_gesperrt(QAction* aktion) : aktion_(aktion), war_frei_(aktion->isEnabled()) {
-    aktion_->setEnabled(false);
-  }
-  ~Aktion_gesperrt() { aktion_->setEnabled(war_frei_); }
-  Aktion_gesperrt(const Aktion_gesperrt&) = delete;
-  Aktion_gesperrt& operator=(const Aktion_gesperrt&) = delete;
-
- private:
-  QAction* aktion_;
-  bool war_frei_;
-};
-
-}  // namespace
-
-void startmatrix_erstellen(const QString& basis, QAction* befehl) {
+void startmatrix_erstellen(const QString& basis, const std::vector<QAction*>& gesperrt) {
   const QString datei = plattform::seitendatei(basis, Seitendatei::personen);
   plattform::Sanduhr sanduhr;
   if (!plattform::datei_vorhanden(datei)) {
@@ -44,7 +22,7 @@ void startmatrix_erstellen(const QString& basis, QAction* befehl) {
   }
   std::vector<std::int32_t> punkte = personendatei::punkte_lesen(datei);
   const auto n = static_cast<std::int32_t>(punkte.size());
-  Aktion_gesperrt gesperrt(befehl);
+  plattform::Aktionen_gesperrt warten(gesperrt);
   Startmatrix matrix = Matrix::erstellen(std::move(punkte));
   matrix_speichern(basis, n, std::move(matrix));
 }

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 #include "Typen.h"
 
@@ -21,8 +22,11 @@ Startmatrix matrix_lesen(const QString& basis);
 // failed save.
 void matrix_speichern(const QString& basis, std::int32_t n, Startmatrix matrix);
 
-// The command: `befehl`, the action that runs it, stays disabled while
-// the matrix is built, so a click queued meanwhile cannot start it again.
-void startmatrix_erstellen(const QString& basis, QAction* befehl);
+// The command. The construction lets the message loop run, where a click
+// queued meanwhile would be served: `gesperrt`, the command's own action
+// and those that would change the festivity, stay disabled until the
+// matrix is written, and the matrix goes to the file of `basis`, the
+// festivity at the start, whatever happens meanwhile.
+void startmatrix_erstellen(const QString& basis, const std::vector<QAction*>& gesperrt);
 
 }  // namespace merovalquint::personen

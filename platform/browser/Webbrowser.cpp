@@ -17,10 +17,10 @@ Webbrowser::Webbrowser(QWidget* eltern) : QWidget(eltern), layout_(new QVBoxLayo
   setPalette(p);
 }
 
-void Webbrowser::navigieren(const QString& pfad) {
+QWebEngineView* Webbrowser::ansicht_bereit() {
   if (!ansicht_) {
     ansicht_ = new QWebEngineView(this);
-    // The pages are our own local files: no scripts, nothing from outside.
+    // The pages are our own: no scripts, nothing from outside.
     auto* einstellungen = ansicht_->settings();
     einstellungen->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     einstellungen->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
@@ -28,8 +28,17 @@ void Webbrowser::navigieren(const QString& pfad) {
     einstellungen->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     layout_->addWidget(ansicht_);
   }
+  return ansicht_;
+}
+
+void Webbrowser::navigieren(const QString& pfad) {
   adresse_ = QUrl::fromLocalFile(pfad);
-  ansicht_->load(adresse_);
+  ansicht_bereit()->load(adresse_);
+}
+
+void Webbrowser::html_zeigen(const QString& html) {
+  adresse_ = QUrl();
+  ansicht_bereit()->setHtml(html);
 }
 
 void browser_vorbereiten() {

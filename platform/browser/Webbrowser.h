@@ -17,11 +17,15 @@ class Webbrowser : public QWidget {
 
   // Shows the local file `pfad`.
   void navigieren(const QString& pfad);
+  // Shows a page held in memory only; the address is then empty.
+  void html_zeigen(const QString& html);
   QUrl adresse() const { return adresse_; }
   // The engine's view, or nullptr before the first navigation.
   QWebEngineView* ansicht() const { return ansicht_; }
 
  private:
+  QWebEngineView* ansicht_bereit();
+
   QVBoxLayout* layout_;
   QWebEngineView* ansicht_ = nullptr;
   QUrl adresse_;

@@ -7,13 +7,19 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <cerrno>
 #include <memory>
+#include <optional>
 
 #include "Anwendung.h"
 #include "Boxen.h"
@@ -25,6 +31,7 @@
 #include "Schutel_klasse.h"
 #include "Sitz_klasse.h"
 #include "Sitz_opt_dlg.h"
+#include "Speicherstoerung.h"
 #include "Spin_edit.h"
 #include "Statusleiste.h"
 #include "Stuhl_main.h"
@@ -54,6 +61,23 @@ Personendaten daten_von(const std::vector<Gast>& gaeste) {
     d.punkte.push_back(g.punkte);
   }
   return d;
+}
+
+// The text the browser shows once it has loaded what it was given.
+QString browser_text(plattform::Webbrowser* browser) {
+  QWebEngineView* ansicht = browser->ansicht();
+  if (!ansicht) return {};
+  QSignalSpy geladen(ansicht, &QWebEngineView::loadFinished);
+  if (ansicht->page()->isLoading() || geladen.isEmpty()) geladen.wait(20000);
+  QString text;
+  QEventLoop warten;
+  ansicht->page()->toPlainText([&](const QString& t) {
+    text = t;
+    warten.quit();
+  });
+  QTimer::singleShot(10000, &warten, &QEventLoop::quit);
+  warten.exec();
+  return text;
 }
 
 // Answers every message box and every dialog while it lives and notes
@@ -389,15 +413,67 @@ class Test_befehle : public QObject {
     QCOMPARE(f->resultat.size(), 2u);
   }
 
+  // During a search its own command waits; started all the same, it is
+  // refused.
   void zweitesSchuettelnWaehrendDerSucheWirdAbgewiesen() {
     Sammler s;
     s.dialog = [](QDialog* d) { d->accept(); };
     Kurze_suche kurz(200);
-    Kurze_suche::waehrenddessen = [this] { f->act_schutel->trigger(); };
+    bool gesperrt = false;
+    Kurze_suche::waehrenddessen = [&] {
+      gesperrt = !f->act_schutel->isEnabled();
+      f->act_schutel->trigger();
+      f->act_schutelExecute(nullptr);
+    };
     f->act_schutel->trigger();
-    QVERIFY(s.texte().contains(
-        "Es wird bereits geschüttelt. Bitte warten Sie, bis die laufende Suche beendet ist."));
+    QVERIFY(gesperrt);
+    QCOMPARE(s.texte(), (QStringList{"<Parameter zum Schüteln>",
+                                     "Es wird bereits geschüttelt. Bitte warten "
+                                     "Sie, bis die laufende Suche beendet ist."}));
     QCOMPARE(f->resultat.size(), 2u);
+    QVERIFY(f->act_schutel->isEnabled());
+  }
+
+  // "Neues Fest" and "Fest öffnen" started during a search do nothing: the
+  // search ends on the festivity it began with, its seat orders become
+  // `resultat` and its page is that festivity's. Nor can another placement
+  // command replace the seat orders meanwhile.
+  void festWechselnWaehrendDerSucheGehtNicht() {
+    Fest zweites(QStringLiteral("Taufe"));
+    zweites.personen_schreiben({fuenf[0], fuenf[1], fuenf[2]});
+    zweites.matrix_schreiben({{2, 1}, {2, 0}, {0, 1}});
+    const QString projektanzeige = f->stab_stuhl->panel_text(3);
+    Sammler s;
+    s.dialog = [&](QDialog* d) {
+      if (auto* datei = qobject_cast<QFileDialog*>(d)) {
+        test::eintippen_und_bestaetigen(datei, zweites.projekt());
+      } else {
+        d->accept();
+      }
+    };
+    Kurze_suche kurz(200);
+    QStringList frei_waehrenddessen;
+    Kurze_suche::waehrenddessen = [&] {
+      for (QAction* a : f->act_stuhl->findChildren<QAction*>()) {
+        if (a->isEnabled()) frei_waehrenddessen << a->objectName();
+      }
+      for (QAction* a : {f->act_open, f->act_Sitz, f->act_mitte}) a->trigger();
+    };
+    f->act_schutel->trigger();
+
+    QCOMPARE(s.texte(), QStringList{"<Parameter zum Schüteln>"});
+    for (const char* name : {"act_new", "act_open", "act_Sitz", "act_mitte", "act_schutel"}) {
+      QVERIFY2(!frei_waehrenddessen.contains(name), name);
+      QVERIFY2(f->findChild<QAction*>(name)->isEnabled(), name);
+    }
+    QVERIFY(frei_waehrenddessen.contains("act_matix"));
+    QCOMPARE(f->projekt_datei, fest->projekt());
+    QCOMPARE(f->stab_stuhl->panel_text(3), projektanzeige);
+    QCOMPARE(f->resultat.size(), 2u);
+    QCOMPARE(f->resultat[0].size(), 6u);  // five guests and the score
+    QVERIFY(test::datei_inhalt(fest->seite()).contains("<title>Hochzeit</title>"));
+    QVERIFY(!QFile::exists(zweites.seite()));
+    QCOMPARE(f->wbb_Tisch->adresse(), QUrl::fromLocalFile(fest->seite()));
   }
 
   void schliessenWaehrendDerSucheEndetSieLeise() {
@@ -414,16 +490,111 @@ class Test_befehle : public QObject {
     QVERIFY(QApplication::overrideCursor() == nullptr);
   }
 
-  void fehlerBeimSpeichernGibtDenCursorZurueck() {
-    QDir().mkpath(fest->seite());  // a folder where the page must go
+  // A page that cannot be written in the festivity's folder: each command
+  // says so, naming the folder, before it reads, asks or computes anything.
+  void seiteNichtSpeicherbarStartetNichts_data() {
+    QTest::addColumn<QString>("aktion");
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<QString>("grund");
+    const std::pair<const char*, const char*> faelle[] = {
+        {"Ordner fehlt", "Die Datei oder der Ordner existiert nicht"},
+        {"Ordner statt Seite", "Es ist ein Ordner"},
+        {"keine Berechtigung", "Keine Berechtigung"},
+        {"Datenträger voll", "Der Datenträger ist voll"},
+    };
+    for (const char* aktion : {"act_Sitz", "act_mitte", "act_schutel"}) {
+      for (const auto& [fall, grund] : faelle) {
+        QTest::addRow("%s, %s", aktion, fall) << aktion << fall << grund;
+      }
+    }
+  }
+  void seiteNichtSpeicherbarStartetNichts() {
+    QFETCH(QString, aktion);
+    QFETCH(QString, fall);
+    QFETCH(QString, grund);
+    QString ordner = QFileInfo(fest->projekt()).absolutePath();
+    std::optional<plattform::Speicherstoerung> stoerung;
+    if (fall == "Ordner fehlt") {
+      ordner += "/fehlt";
+      f->projekt_setzen(ordner + "/Hochzeit.pro");
+    } else if (fall == "Ordner statt Seite") {
+      QVERIFY(QDir().mkpath(fest->seite()));
+    } else if (fall == "keine Berechtigung") {
+      stoerung.emplace(plattform::Speicherschritt::anlegen, EACCES);
+    } else {
+      stoerung.emplace(plattform::Speicherschritt::schreiben, ENOSPC);
+    }
+    f->stab_stuhl->panel_setzen(2, QStringLiteral("vorher"));
     Sammler s;
+    f->findChild<QAction*>(aktion)->trigger();
+    QCOMPARE(s.texte(), QStringList{QStringLiteral("Im Ordner \"%1\" kann die Resultatseite nicht "
+                                                   "gespeichert werden: %2. Der Befehl wird nicht "
+                                                   "ausgeführt.")
+                                        .arg(ordner, grund)});
+    QCOMPARE(s.gelesen().front().titel, QStringLiteral("Warnung"));
+    QVERIFY(f->resultat.empty());
+    QCOMPARE(f->stab_stuhl->panel_text(2), QStringLiteral("vorher"));
+    QVERIFY(f->wbb_Tisch->adresse().isEmpty());
+  }
+
+  // The save fails only at the end (the disk filled up during the work):
+  // the seat orders become `resultat` all the same, the page is shown from
+  // memory, the earlier page file stays, the error box says what failed
+  // once the hourglass is gone, and the status bar ends on "Resultat".
+  void seiteAmEndeNichtGespeichert_data() {
+    QTest::addColumn<QString>("aktion");
+    QTest::addColumn<int>("schritt");
+    QTest::addColumn<int>("fehlernummer");
+    QTest::addColumn<QString>("grund");
+    using plattform::Speicherschritt;
+    const QString voll = "Der Datenträger ist voll";
+    for (const char* aktion : {"act_Sitz", "act_mitte", "act_schutel"}) {
+      QTest::addRow("%s, voll", aktion)
+          << aktion << int(Speicherschritt::schreiben) << ENOSPC << voll;
+    }
+    QTest::newRow("act_Sitz, Gerätefehler beim Synchronisieren")
+        << "act_Sitz" << int(Speicherschritt::synchronisieren) << EIO
+        << "Ein- oder Ausgabefehler des Datenträgers";
+    QTest::newRow("act_Sitz, Ersetzen verweigert")
+        << "act_Sitz" << int(Speicherschritt::ersetzen) << EACCES << "Keine Berechtigung";
+  }
+  void seiteAmEndeNichtGespeichert() {
+    QFETCH(QString, aktion);
+    QFETCH(int, schritt);
+    QFETCH(int, fehlernummer);
+    QFETCH(QString, grund);
+    test::datei_schreiben(fest->seite(), "alt");
+    const QStringList dateien_vorher = QFileInfo(fest->seite()).dir().entryList(QDir::Files);
+    bool sanduhr_bei_der_meldung = true;
+    QString status_bei_der_meldung;
+    test::Boxen s([&] {
+      sanduhr_bei_der_meldung = QApplication::overrideCursor() != nullptr;
+      status_bei_der_meldung = f->stab_stuhl->panel_text(2);
+    });
     s.dialog = [](QDialog* d) { d->accept(); };
-    f->act_Sitz->trigger();
+    Kurze_suche kurz(20);
+    {
+      // The first byte goes through, so the check before the work passes.
+      plattform::Speicherstoerung stoerung(static_cast<plattform::Speicherschritt>(schritt),
+                                           fehlernummer, 1);
+      f->findChild<QAction*>(aktion)->trigger();
+    }
     QCOMPARE(s.texte().size(), 2);
-    QVERIFY(s.texte()[1].startsWith("Datei \"" + fest->seite() + "\" kann nicht erstellt werden."));
-    QVERIFY(s.texte()[1].endsWith(". Es ist ein Applicationsfehler aufgetreten."));
+    QCOMPARE(s.gelesen()[1].titel, QStringLiteral("Fehler"));
+    QCOMPARE(s.texte()[1], QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2. Das "
+                                          "Resultat wird angezeigt, aber nicht gespeichert.")
+                               .arg(fest->seite(), grund));
+    QVERIFY(!sanduhr_bei_der_meldung);
+    QCOMPARE(status_bei_der_meldung, QStringLiteral("Resultat"));
+    QCOMPARE(f->stab_stuhl->panel_text(2), QStringLiteral("Resultat"));
     QVERIFY(QApplication::overrideCursor() == nullptr);
-    QCOMPARE(f->resultat.size(), 2u);  // computed before the save failed
+    QCOMPARE(f->resultat.size(), 2u);
+    QCOMPARE(test::datei_inhalt(fest->seite()), QByteArray("alt"));
+    QCOMPARE(QFileInfo(fest->seite()).dir().entryList(QDir::Files), dateien_vorher);
+    QVERIFY(f->wbb_Tisch->adresse().isEmpty());
+    const QString erste_reihe = Tmain_stuhl::resultat_erstellen(f->resultat, "x")[8].trimmed();
+    const QString gezeigt = browser_text(f->wbb_Tisch);
+    QVERIFY2(gezeigt.contains(erste_reihe), qPrintable(gezeigt));
   }
 
   void einzelstartHandlerLaesstResultatUndStatus() {

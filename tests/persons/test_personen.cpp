@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -220,6 +221,40 @@ class Test_personen : public QObject {
     QCOMPARE(fest.f->matrix_lesen(), (Startmatrix{{1}, {0}}));
     QDir ordner(fest.ordner.path());
     QCOMPARE(ordner.entryList(QDir::Files), (QStringList{"Fest_matrix.xml", "Fest_person.xml"}));
+  }
+
+  // "Fest öffnen" or "Neues Fest" clicked while the matrix is built do
+  // nothing: the matrix goes to the festivity the command started on, the
+  // project stays, and the other festivity gets no matrix.
+  void festWechselnWaehrendStartmatixGehtNicht() {
+    Fest fest;
+    fest.f->show();
+    fest.personen(QStringLiteral("zwei_personen.xml"));
+    QTemporaryDir anderer_ordner;
+    const QString anderes = anderer_ordner.filePath(QStringLiteral("Anderes.pro"));
+    QVERIFY(QFile::copy(QStringLiteral(TESTDATEN "/drei_personen.xml"),
+                        anderer_ordner.filePath(QStringLiteral("Anderes_person.xml"))));
+    QStringList gesperrt;
+    waehrend_des_aufbaus([&] {
+      for (QAction* a : {fest.f->act_new, fest.f->act_open, fest.f->act_matix}) {
+        if (!a->isEnabled()) gesperrt << a->objectName();
+      }
+      fest.f->act_open->trigger();
+    });
+    Boxen boxen;
+    boxen.dialog = [&](QDialog* d) {
+      if (auto* datei = qobject_cast<QFileDialog*>(d))
+        test::eintippen_und_bestaetigen(datei, anderes);
+    };
+    fest.f->act_matix->trigger();
+    QVERIFY(boxen.gelesen().isEmpty());
+    QCOMPARE(gesperrt, (QStringList{"act_new", "act_open", "act_matix"}));
+    QCOMPARE(fest.f->projekt_datei, fest.ordner.filePath(QStringLiteral("Fest.pro")));
+    QCOMPARE(test::datei_inhalt(fest.matrixdatei()), zwei_personen_matrix);
+    QVERIFY(!QFile::exists(anderer_ordner.filePath(QStringLiteral("Anderes_matrix.xml"))));
+    for (QAction* a : {fest.f->act_new, fest.f->act_open, fest.f->act_matix}) {
+      QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
+    }
   }
 
   // The placement commands read the earlier matrix until "Startmatix" runs
