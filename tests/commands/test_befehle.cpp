@@ -18,8 +18,10 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <cerrno>
+#include <clocale>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "Anwendung.h"
 #include "Boxen.h"
@@ -240,6 +242,33 @@ class Test_befehle : public QObject {
     QCOMPARE(f->resultat, Sitz::setzen(fuenf_matrix, 0, daten_von(fuenf)));
     QVERIFY(test::datei_inhalt(fest->seite()).contains("<title>Hochzeit</title>"));
     QCOMPARE(f->wbb_Tisch->adresse(), QUrl::fromLocalFile(QFileInfo(fest->seite()).filePath()));
+  }
+
+  // A festivity whose name holds an umlaut has the same side files, page
+  // title and status text in every locale.
+  void umlautImNamenInJederLocale_data() {
+    QTest::addColumn<QByteArray>("locale");
+    QTest::newRow("C") << QByteArray("C");
+    QTest::newRow("C.UTF-8") << QByteArray("C.UTF-8");
+  }
+  void umlautImNamenInJederLocale() {
+    QFETCH(QByteArray, locale);
+    const std::string vorher = std::setlocale(LC_ALL, nullptr);
+    QVERIFY(std::setlocale(LC_ALL, locale.constData()));
+    Fest mueller(QStringLiteral("Gartenfest Müller"));
+    mueller.personen_schreiben(fuenf);
+    mueller.matrix_schreiben(fuenf_matrix);
+    f->projekt_setzen(mueller.projekt());
+    f->projekt_anzeigen();
+    Sammler s;
+    s.dialog = [&](QDialog* d) { ok_mit_person(d, 0); };
+    f->act_Sitz->trigger();
+    std::setlocale(LC_ALL, vorher.c_str());
+    QCOMPARE(s.texte(), QStringList{"<Startoptionen>"});
+    QVERIFY(mueller.seite().endsWith(QStringLiteral("/Gartenfest Müller_resultat.html")));
+    QVERIFY(
+        test::datei_inhalt(mueller.seite()).contains("<title>Gartenfest M\xC3\xBCller</title>"));
+    QCOMPARE(f->stab_stuhl->panel_text(3), "XML " + mueller.projekt());
   }
 
   void abbrechenAendertNichts_data() {
