@@ -22,6 +22,7 @@
 #include "Ribbon.h"
 #include "Splashtisch_frm.h"
 #include "Statusleiste.h"
+#include "Uebersetzung.h"
 #include "Webbrowser.h"
 #include "Zeichenflaeche.h"
 
@@ -99,6 +100,7 @@ void Tmain_stuhl::dialog_erstellen() {
   dlg_open->setFileMode(QFileDialog::AnyFile);  // neither file nor folder must exist
   dlg_open->setNameFilter(QStringLiteral("Projektdatei (*.pro)"));
   dlg_open->setSizeGripEnabled(true);
+  plattform::dateiliste_deutsch(*dlg_open);
   plattform::hilfe_kontext_setzen(dlg_open, hilfe::kein);
 }
 

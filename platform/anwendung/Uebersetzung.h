@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QFileDialog;
+
 namespace merovalquint::plattform {
 
 // Installs Qt's German translation from `ordner`, by default Qt's own
@@ -11,5 +13,10 @@ namespace merovalquint::plattform {
 // widgets. False when the translation is not there; Qt's texts then stay
 // English.
 bool qt_deutsch_laden(const QString& ordner = QString());
+
+// Qt's file list writes sizes and dates in the system's locale, which its
+// German translation does not reach ("0 bytes", "12 Dec"): the dialog
+// `dialog` (our own, not the system's) shows them in the default locale.
+void dateiliste_deutsch(QFileDialog& dialog);
 
 }  // namespace merovalquint::plattform

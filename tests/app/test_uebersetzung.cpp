@@ -1,10 +1,13 @@
 // Qt's own dialogs and standard buttons speak German, whatever the
 // system's language (the test runs under LC_ALL=C).
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include "Anwendung.h"
 #include "Uebersetzung.h"
@@ -47,6 +50,32 @@ class Test_uebersetzung : public QObject {
     QStringList texte;
     for (QAbstractButton* b : knoepfe->buttons()) texte << b->text();
     QCOMPARE(texte, (QStringList{"&Öffnen", "Abbrechen"}));
+  }
+
+  // Sizes and dates in the file list, which Qt writes in the system's
+  // locale.
+  void dateiliste() {
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    QFile leer(ordner.filePath(QStringLiteral("Sommer.pro")));
+    QVERIFY(leer.open(QIODevice::WriteOnly));
+    leer.close();
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    plattform::dateiliste_deutsch(dialog);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.setDirectory(ordner.path());
+    dialog.show();
+    auto* liste = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    QVERIFY(liste);
+    QAbstractItemModel* modell = liste->model();
+    QModelIndex datei;
+    QTRY_VERIFY((datei = modell->index(0, 0, liste->rootIndex())).isValid());
+    QCOMPARE(datei.data().toString(), QStringLiteral("Sommer.pro"));
+    QCOMPARE(datei.siblingAtColumn(1).data().toString(), QStringLiteral("0 Bytes"));
+    const QDateTime geaendert = QFileInfo(leer).lastModified();
+    QCOMPARE(datei.siblingAtColumn(3).data().toString(),
+             QLocale(QLocale::German).toString(geaendert, QLocale::ShortFormat));
   }
 
   void standardknoepfe() {
