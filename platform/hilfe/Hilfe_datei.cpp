@@ -50,12 +50,9 @@ Hilfe_datei Hilfe_datei::aus_archiv(Chm_archiv archiv, const QString& name) {
   Hilfe_datei datei;
   datei.archiv_ = std::move(archiv);
   datei.system_ = system_lesen(datei_oder_leer(datei.archiv_, QStringLiteral("/#SYSTEM")));
-  const auto kontexte = kontexte_lesen(datei_oder_leer(datei.archiv_, QStringLiteral("/#IVB")),
-                                       datei_oder_leer(datei.archiv_, QStringLiteral("/#STRINGS")));
-  for (const auto& [nummer, thema] : kontexte) {
-    const QString seite = thema_finden(datei.archiv_, thema);
-    if (!seite.isEmpty()) datei.kontexte_.emplace(nummer, seite);
-  }
+  auto kontexte = kontexte_lesen(datei.archiv_);
+  if (!kontexte) throw hilfedatei_beschaedigt(name);
+  datei.kontexte_ = std::move(*kontexte);
   datei.inhalt_lesen();
   datei.startseite_bestimmen(name);
   return datei;

@@ -18,7 +18,7 @@ class Hilfe_datei {
  public:
   // Reads the help file `pfad` through the unpacking process `entpacker`
   // (Chm_leser.h). Throws Hilfe_fehler with a German message naming the
-  // file when it is missing, unreadable or holds no page.
+  // file when it is missing, unreadable, damaged or holds no page.
   static Hilfe_datei laden(const QString& pfad, const QString& entpacker);
 
   // The same from files already unpacked; `name` names the file in

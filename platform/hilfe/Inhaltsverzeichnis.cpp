@@ -133,13 +133,15 @@ std::optional<QString> zeichenreferenz(const QString& name) {
 QString html_text(const QString& roh) {
   QString text;
   for (qsizetype i = 0; i < roh.size(); ++i) {
-    const qsizetype schluss = roh[i] == QLatin1Char('&') ? roh.indexOf(QLatin1Char(';'), i) : -1;
-    const auto ersatz = schluss > i && schluss - i <= 10
-                            ? zeichenreferenz(roh.mid(i + 1, schluss - i - 1))
-                            : std::nullopt;
+    // No reference is longer than ten characters after its "&", so the
+    // search for its end looks no further: a value full of "&" stays one
+    // pass.
+    const qsizetype schluss =
+        roh[i] == QLatin1Char('&') ? QStringView(roh).mid(i, 11).indexOf(QLatin1Char(';')) : -1;
+    const auto ersatz = schluss > 0 ? zeichenreferenz(roh.mid(i + 1, schluss - 1)) : std::nullopt;
     if (ersatz) {
       text += *ersatz;
-      i = schluss;
+      i += schluss;
     } else {
       text += roh[i];
     }

@@ -145,14 +145,25 @@ TEST(Hilfe_kontexte, PaareAusNummerUndVersatz) {
                           zahl32(100) + zahl32(15) +              // the same number again
                           zahl32(7) + zahl32(9999) +              // offset beyond #STRINGS
                           zahl32(8) + zahl32(0) +                 // an empty name
+                          zahl32(7) + zahl32(15) +                // 7 again, now with a name
                           zahl32(9) + zahl32(24) +                // a name without its zero
                           zahl32(111);                            // half a pair
-  const auto kontexte = kontexte_lesen(bytes(ivb), bytes(strings));
-  const std::map<std::int32_t, QString> erwartet = {{-1, QStringLiteral("zwei.htm")},
-                                                    {9, QStringLiteral("ohne Ende")},
+  Chm_archiv archiv;
+  for (const char* seite : {"/bau/eins.htm", "/zwei.htm", "/ohne Ende"})
+    archiv.hinzufuegen(QString::fromLatin1(seite), "x");
+  archiv.hinzufuegen(QStringLiteral("/#STRINGS"), bytes(strings));
+  archiv.hinzufuegen(QStringLiteral("/#IVB"), bytes(ivb));
+  const auto kontexte = kontexte_lesen(archiv);
+  const std::map<std::int32_t, QString> erwartet = {{-1, QStringLiteral("/zwei.htm")},
+                                                    {7, QStringLiteral("/zwei.htm")},
+                                                    {9, QStringLiteral("/ohne Ende")},
                                                     {100, QStringLiteral("/bau/eins.htm")}};
   EXPECT_EQ(kontexte, erwartet);
-  EXPECT_TRUE(kontexte_lesen(QByteArray("\x01\x02", 2), bytes(strings)).empty());
+
+  Chm_archiv halb;
+  halb.hinzufuegen(QStringLiteral("/#IVB"), QByteArray("\x01\x02", 2));
+  EXPECT_EQ(kontexte_lesen(halb), (std::map<std::int32_t, QString>{}));
+  EXPECT_EQ(kontexte_lesen(Chm_archiv()), (std::map<std::int32_t, QString>{}));
 }
 
 TEST(Hilfe_kontexte, ThemaAuchUnterDemPfadDesUebersetzers) {
@@ -173,6 +184,92 @@ TEST(Hilfe_kontexte, ThemaAuchUnterDemPfadDesUebersetzers) {
   for (const auto& f : faelle) {
     EXPECT_EQ(thema_finden(archiv, QString::fromLatin1(f.name)), QString::fromLatin1(f.seite))
         << f.name;
+  }
+}
+
+TEST(Hilfe_kontexte, LangeNamenMitVielenTrennern) {
+  // Files nested a, a/a, a/a/a, ... and names of a quarter mebibyte that
+  // are nothing but separators: the longest tail that is a file wins.
+  Chm_archiv archiv;
+  QString tief;
+  for (int ebene = 0; ebene < 500; ++ebene) {
+    tief += QStringLiteral("/a");
+    archiv.hinzufuegen(tief + QStringLiteral("/x.htm"), "x");
+  }
+  const QString trenner = QStringLiteral("/a").repeated(128 * 1024);
+  EXPECT_EQ(thema_finden(archiv, trenner + QStringLiteral("/x.htm")),
+            tief + QStringLiteral("/x.htm"));
+  EXPECT_EQ(thema_finden(archiv, QStringLiteral("\\A").repeated(128 * 1024) + "\\X.HTM"),
+            tief + QStringLiteral("/x.htm"));
+  EXPECT_TRUE(thema_finden(archiv, trenner + QStringLiteral("/y.htm")).isEmpty());
+  EXPECT_TRUE(thema_finden(archiv, trenner).isEmpty());
+}
+
+namespace {
+
+// An archive with the context map `ivb` over `strings` and the page
+// "/seite.htm".
+Chm_archiv kontextarchiv(const std::string& ivb, const std::string& strings) {
+  Chm_archiv archiv;
+  archiv.hinzufuegen(QStringLiteral("/seite.htm"), "x");
+  archiv.hinzufuegen(QStringLiteral("/#IVB"), bytes(ivb));
+  archiv.hinzufuegen(QStringLiteral("/#STRINGS"), bytes(strings));
+  return archiv;
+}
+
+// `paare` pairs numbered from 0, the offsets counting up by `schritt`
+// from `versatz`.
+std::string paare(std::size_t anzahl, std::uint32_t versatz, std::uint32_t schritt = 0) {
+  std::string ivb = zahl32(static_cast<std::uint32_t>(8 * anzahl));
+  for (std::size_t i = 0; i < anzahl; ++i) {
+    ivb += zahl32(static_cast<std::uint32_t>(i)) +
+           zahl32(versatz + static_cast<std::uint32_t>(i) * schritt);
+  }
+  return ivb;
+}
+
+}  // namespace
+
+TEST(Hilfe_kontexte, GrenzenGegenFeindlicheKarten) {
+  const auto pfad_mit_laenge = [](std::size_t laenge) {
+    return std::string(laenge - 10, 'p') + "/seite.htm";
+  };
+  const std::string voll = pfad_mit_laenge(laengster_themenname);
+  const std::string zu_lang = pfad_mit_laenge(laengster_themenname + 1);
+  const struct {
+    const char* fall;
+    std::string ivb;
+    std::string strings;
+    std::size_t seiten;  // numbers mapped to "/seite.htm"; 0: the map counts as damaged
+  } faelle[] = {
+      {"so viele Paare wie erlaubt", paare(meiste_kontexte, 1), '\0' + voll + '\0',
+       meiste_kontexte},
+      {"ein Paar zu viel", paare(meiste_kontexte + 1, 1), '\0' + voll + '\0', 0},
+      {"längster Name am Ende ohne Null", paare(3, 1), '\0' + voll, 3},
+      {"Name ein Byte zu lang", paare(3, 1), '\0' + zu_lang + '\0', 0},
+      {"Name zu lang ohne Null", paare(1, 1), '\0' + zu_lang, 0},
+      // 4000 names, each running through 16 MiB without a zero byte.
+      {"viele Namen ohne Ende", paare(4000, 0, 4096), std::string(16 << 20, 'a'), 0},
+  };
+  for (const auto& f : faelle) {
+    const auto kontexte = kontexte_lesen(kontextarchiv(f.ivb, f.strings));
+    if (f.seiten == 0) {
+      EXPECT_FALSE(kontexte) << f.fall;
+      continue;
+    }
+    ASSERT_TRUE(kontexte) << f.fall;
+    EXPECT_EQ(kontexte->size(), f.seiten) << f.fall;
+    EXPECT_EQ(kontexte->begin()->second, QStringLiteral("/seite.htm")) << f.fall;
+  }
+}
+
+TEST(Hilfe_kontexte, ZuLangeKarteMachtDieDateiBeschaedigt) {
+  Chm_archiv archiv = kontextarchiv(paare(meiste_kontexte + 1, 0), "seite.htm");
+  try {
+    Hilfe_datei::aus_archiv(archiv, QStringLiteral("/pfad/h.chm"));
+    ADD_FAILURE();
+  } catch (const Hilfe_fehler& fehler) {
+    EXPECT_EQ(fehler.meldung(), hilfedatei_beschaedigt(QStringLiteral("/pfad/h.chm")).meldung());
   }
 }
 
@@ -235,6 +332,10 @@ TEST(Hilfe_inhalt, GrenzenGegenRiesigeDateien) {
 TEST(Hilfe_inhalt, UnbekannteZeichenreferenzenBleibenStehen) {
   EXPECT_EQ(html_text(QStringLiteral("&bogus; &#xD800; &#0; &#99999999; & &amp")),
             QStringLiteral("&bogus; &#xD800; &#0; &#99999999; & &amp"));
+  EXPECT_EQ(html_text(QStringLiteral("&#x000000041; &#0000065; &&amp;")),
+            QStringLiteral("&#x000000041; A &&"));
+  const QString ohne_schluss(256 * 1024, QLatin1Char('&'));
+  EXPECT_EQ(html_text(ohne_schluss + QStringLiteral(";")), ohne_schluss + QStringLiteral(";"));
 }
 
 // --- links ----------------------------------------------------------------
