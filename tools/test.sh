@@ -1,10 +1,78 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything (program, tests, benchmarks)
-# and runs every test. Exits non-zero when anything fails.
+# Installs what is missing, then builds and runs every check, each step
+# timed: the program with all its tests and the format check, the same
+# tests under ASan/UBSan, the thread test under TSan, and the fuzz harnesses
+# over their seed corpora and regression inputs. Exits non-zero at the
+# first step that fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash tools/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMEROVALQUINT_WERROR=ON
-cmake --build build -j"$(nproc)"
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$(nproc)"
+kerne=$(nproc)
+zeiten=()
+
+schritt() {
+  local name=$1
+  shift
+  local anfang=$SECONDS
+  echo "=== $name"
+  "$@"
+  zeiten+=("$(printf '%-22s %5d s' "$name" $((SECONDS - anfang)))")
+  echo "=== $name: $((SECONDS - anfang)) s"
+}
+
+bauen() {
+  local ordner=$1
+  shift
+  cmake -S . -B "$ordner" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMEROVALQUINT_WERROR=ON "$@"
+}
+
+normal_bauen() {
+  bauen build
+  cmake --build build -j"$kerne"
+}
+
+normal_testen() {
+  QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$kerne"
+}
+
+asan_bauen() {
+  bauen build-asan -DMEROVALQUINT_SANITIZE=ON -DMEROVALQUINT_BENCH=OFF
+  cmake --build build-asan -j"$kerne"
+}
+
+asan_testen() {
+  QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j"$kerne"
+}
+
+# Qt Test's watchdog thread waits in Qt's uninstrumented code, where TSan
+# misses the synchronisation and reports races of Qt's own. The private
+# option -callgrindchild makes Qt Test run without the watchdog (it already
+# does under a debugger); the test itself runs unchanged.
+tsan_thread_test() {
+  bauen build-tsan -DMEROVALQUINT_TSAN=ON -DMEROVALQUINT_BENCH=OFF
+  cmake --build build-tsan -j"$kerne" --target test_thread_zeit
+  QT_QPA_PLATFORM=offscreen build-tsan/tests/commands/test_thread_zeit -callgrindchild
+}
+
+fuzz_bauen() {
+  CC=clang CXX=clang++ bauen build-fuzz -DMEROVALQUINT_FUZZ=ON
+  cmake --build build-fuzz -j"$kerne" --target fuzz_harnesse
+}
+
+fuzz_korpora() {
+  ctest --test-dir build-fuzz --output-on-failure -j"$kerne"
+}
+
+schritt "Abhängigkeiten" bash tools/install-deps.sh
+schritt "Bauen" normal_bauen
+schritt "Tests" normal_testen
+# Static analysis (clang-tidy over build/compile_commands.json) goes here.
+schritt "ASan/UBSan bauen" asan_bauen
+schritt "ASan/UBSan Tests" asan_testen
+schritt "TSan Thread-Test" tsan_thread_test
+schritt "Fuzz bauen" fuzz_bauen
+schritt "Fuzz Korpora" fuzz_korpora
+
+echo "=== Zeiten"
+printf '%s\n' "${zeiten[@]}"
+echo "$(printf '%-22s %5d s' Gesamt "$SECONDS")"
