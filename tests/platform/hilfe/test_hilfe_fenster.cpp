@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QProcess>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,10 +17,13 @@
 #include <QTreeWidget>
 #include <memory>
 #include <random>
+#include <string>
 
 #include "Anwendung.h"
+#include "Chm_auspacken.h"
 #include "Chm_leser.h"
 #include "Chm_paket.h"
+#include "Chm_system.h"
 #include "Hilfe_fehler.h"
 #include "Hilfe_pfad.h"
 #include "Hilfe_start.h"
@@ -62,8 +66,9 @@ QTreeWidgetItem* eintrag_namens(QTreeWidget* baum, const QString& name) {
 // and an empty working folder.
 class Oeffner {
  public:
-  std::unique_ptr<Hilfe_fenster> oeffnen(const QStringList& argumente) {
-    return hilfe_oeffnen(argumente, arbeit_.path(), QFileInfo(hilfedatei).path(), programm);
+  std::unique_ptr<Hilfe_fenster> oeffnen(const QStringList& argumente,
+                                         const QString& entpacker = programm) {
+    return hilfe_oeffnen(argumente, arbeit_.path(), QFileInfo(hilfedatei).path(), entpacker);
   }
   std::unique_ptr<Hilfe_fenster> oeffnen(int kontext) {
     return oeffnen({QStringLiteral("-mapid"), QString::number(kontext),
@@ -87,6 +92,36 @@ class Oeffner {
 QByteArray echte_datei() {
   QFile datei(hilfedatei);
   return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+std::string zahl32(std::uint32_t wert) {
+  std::string s;
+  for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((wert >> (8 * i)) & 0xFFu));
+  return s;
+}
+
+// The real help file's packet with its context map replaced.
+QByteArray mit_karte(const std::string& ivb, const std::string& strings) {
+  QProcess entpacken;
+  entpacken.start(programm, {QString::fromLatin1(auspacken_schalter), hilfedatei});
+  entpacken.waitForFinished();
+  const auto archiv = paket::lesen(entpacken.readAllStandardOutput());
+  if (!archiv) return {};
+  std::string neu(paket::kennung);
+  for (const QString& pfad : archiv->pfade()) {
+    if (pfad == QLatin1String("/#IVB") || pfad == QLatin1String("/#STRINGS")) continue;
+    neu += paket::eintrag(pfad.toStdString(), archiv->inhalt(pfad)->toStdString());
+  }
+  neu += paket::eintrag("/#IVB", ivb) + paket::eintrag("/#STRINGS", strings) + paket::schluss();
+  return QByteArray(neu.data(), static_cast<qsizetype>(neu.size()));
+}
+
+// A context map of `paare` pairs, the i-th naming the name at offset
+// `schritt` * i.
+std::string karte(std::uint32_t paare, std::uint32_t schritt) {
+  std::string ivb = zahl32(8 * paare);
+  for (std::uint32_t i = 0; i < paare; ++i) ivb += zahl32(100 + i) + zahl32(i * schritt);
+  return ivb;
 }
 
 class Url_empfaenger : public QObject {
@@ -432,6 +467,34 @@ class Test_hilfe_fenster : public QObject {
       QCOMPARE(fehler.meldung(), meldung.arg(hilfedatei));
     }
     QVERIFY(uhr.elapsed() < 10000);
+  }
+
+  // What the unpacking process hands over may itself be hostile: context
+  // maps that cost quadratic time or unbounded memory to read end in the
+  // message as well.
+  void feindlicheKartenGebenDieMeldung_data() {
+    QTest::addColumn<QByteArray>("paket");
+    const std::string trenner(256 * 1024, '/');
+    QTest::newRow("4000 Namen ohne Ende")
+        << mit_karte(karte(4000, 4096), std::string(16 << 20, 'a'));
+    QTest::newRow("Name aus Trennern") << mit_karte(karte(1, 0), trenner + "uebersicht.htm");
+    QTest::newRow("zu viele Paare") << mit_karte(karte(meiste_kontexte + 1, 0), "uebersicht.htm");
+  }
+
+  void feindlicheKartenGebenDieMeldung() {
+    QFETCH(QByteArray, paket);
+    QVERIFY(!paket.isEmpty());
+    Oeffner oeffner;
+    const QString datei = oeffner.anlegen(QStringLiteral("paket"), paket);
+    const QString entpacker = oeffner.ausfuehrbar(QStringLiteral("entpacker"),
+                                                  "#!/bin/sh\nexec cat '" + datei.toUtf8() + "'\n");
+    auto box = std::make_shared<Gelesene_box>();
+    QPointer<QTimer> waechter = Modal::box_beantworten(box);
+    QVERIFY(
+        !oeffner.oeffnen({QStringLiteral("-mapid"), QStringLiteral("110"), hilfedatei}, entpacker));
+    delete waechter;
+    QCOMPARE(box->titel, QStringLiteral("Fehler"));
+    QCOMPARE(box->text, hilfedatei_beschaedigt(hilfedatei).meldung());
   }
 
   void entpackerFehlt() {
