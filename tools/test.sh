@@ -44,14 +44,12 @@ asan_testen() {
   QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j"$kerne"
 }
 
-# Qt Test's watchdog thread waits in Qt's uninstrumented code, where TSan
-# misses the synchronisation and reports races of Qt's own. The private
-# option -callgrindchild makes Qt Test run without the watchdog (it already
-# does under a debugger); the test itself runs unchanged.
+# The thread test: the countdown clock with the search, and the calls it
+# hands to the user-interface thread.
 tsan_thread_test() {
   bauen build-tsan -DMEROVALQUINT_TSAN=ON -DMEROVALQUINT_BENCH=OFF
   cmake --build build-tsan -j"$kerne" --target test_thread_zeit
-  QT_QPA_PLATFORM=offscreen build-tsan/tests/commands/test_thread_zeit -callgrindchild
+  QT_QPA_PLATFORM=offscreen ctest --test-dir build-tsan -R '^test_thread_zeit$' --output-on-failure
 }
 
 fuzz_bauen() {
