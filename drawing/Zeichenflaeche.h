@@ -6,10 +6,14 @@
 
 #include <QColor>
 #include <QImage>
-#include <QPen>
 #include <QPoint>
 #include <QWidget>
+#include <cstddef>
 #include <cstdint>
+#include <span>
+
+#include "Figuren_malen.h"
+#include "Zeichnungselement.h"
 
 namespace merovalquint {
 
@@ -28,12 +32,24 @@ class Zeichenflaeche : public QWidget {
   // width as it is; width 0 draws one pixel wide.
   void stift_farbe_setzen(const QColor& farbe);
   void stift_breite_setzen(std::int32_t breite);
-  QColor stift_farbe() const { return stift_.color(); }
+  QColor stift_farbe() const { return farbe_; }
   std::int32_t stift_breite() const { return breite_; }
 
   // Draws a figure of kind `art` from p1 to p2 with the current pen, a
   // rectangle or an ellipse filled white. Needs the bitmap.
   void figur_zeichnen(std::int32_t art, QPoint p1, QPoint p2);
+
+  // Paints every figure over what is there, in list order, each after
+  // setting the pen width to its `dick`, in the current colour; the pen
+  // keeps the width the last one set. The pixels are those of drawing
+  // them one by one; only what that would change is painted: figures
+  // hidden by later ones are left out, and where the bitmap already shows
+  // what the figures of the last repaint leave, only the pixels drawn
+  // since and those of figures appended since are painted again.
+  void figuren_zeichnen(std::span<const Zeichnungselement> figuren);
+
+  // Paints the bitmap white again, if there is one.
+  void leeren();
 
  signals:
   // Pixel coordinates of the surface; while a button pressed over it is
@@ -52,11 +68,29 @@ class Zeichenflaeche : public QWidget {
   void mouseReleaseEvent(QMouseEvent* ereignis) override;
 
  private:
+  // The figures of the last repaint, as far as painting them again could
+  // come out differently.
+  struct Abbild {
+    std::size_t anzahl = 0;
+    std::uint64_t fingerabdruck = 0;
+    std::int32_t anfangsbreite = 0;
+    QRgb farbe = 0;
+  };
+
+  malen::Bereich neu_zu_malen(std::span<const Zeichnungselement> figuren) const;
+  void bereich_malen(std::span<const Zeichnungselement> figuren, const malen::Bereich& bereich);
+  void abbild_vergessen();
+
   QImage bitmap_;
+  // Where a repaint of part of the bitmap is painted first.
+  QImage puffer_;
   bool angelegt_ = false;
-  QPen stift_;
-  // The width as set; the pen itself holds it capped at what it takes.
+  QColor farbe_ = Qt::black;
   std::int32_t breite_ = 1;
+  // Outside `unsauber_` the bitmap shows what painting the figures of
+  // `abbild_` leaves, and painting them again would change nothing there.
+  Abbild abbild_;
+  malen::Bereich unsauber_;
 };
 
 }  // namespace merovalquint

@@ -51,11 +51,8 @@ Zeichnungselement figur_abschliessen(Zeichenfenster& fenster, const Zug& zug, QP
 // In the pen colour the surface holds; later figures cover earlier ones
 // with their white fill. An empty drawing does not make the bitmap.
 void zeichnung_zeichnen(Zeichenfenster& fenster, const std::vector<Zeichnungselement>& zeichnung) {
-  for (const Zeichnungselement& e : zeichnung) {
-    Zeichenflaeche& f = fenster.leinwand();
-    f.stift_breite_setzen(e.dick);
-    f.figur_zeichnen(e.figur, {e.startx, e.starty}, {e.endx, e.endy});
-  }
+  if (zeichnung.empty()) return;
+  fenster.leinwand().figuren_zeichnen(zeichnung);
 }
 
 void zeichnung_speichern(const std::vector<Zeichnungselement>& zeichnung, const QString& basis) {

@@ -16,8 +16,10 @@
 #include <QTest>
 #include <limits>
 #include <memory>
+#include <random>
 
 #include "Anwendung.h"
+#include "Bisheriges_malen.h"
 #include "Modal.h"
 #include "Ribbon.h"
 #include "Statusleiste.h"
@@ -340,6 +342,57 @@ class Test_zeichnung_editor : public QObject {
     w.f.rib_merovalquint->aktive_seite_setzen(w.f.rib_bearbeiten);
     w.f.tab_merovalquint->setCurrentIndex(0);
     QCOMPARE(w.f.rib_merovalquint->aktive_seite(), w.f.rib_bearbeiten);
+  }
+
+  // A drag on a drawing of many figures ends with the pixels of drawing the
+  // way it always was: each preview painted over and drawn anew with a
+  // painter of its own, the final figure, then every figure again.
+  void zugEndetMitDenPixelnVonBisher_data() {
+    QTest::addColumn<int>("art");
+    QTest::newRow("Linie") << 0;
+    QTest::newRow("Rechteck") << 1;
+    QTest::newRow("Kreis") << 2;
+  }
+
+  void zugEndetMitDenPixelnVonBisher() {
+    QFETCH(int, art);
+    Fenster w;
+    w.f.figur_art = art;
+    w.f.ribs_dicke->setValue(3);
+    std::mt19937 zufall(static_cast<std::uint32_t>(art) + 7);
+    std::uniform_int_distribution<std::int32_t> x(-50, 700), y(-50, 500), kind(0, 3), dick(-1, 9);
+    std::vector<Zeichnungselement> figuren;
+    for (int i = 0; i < 400; ++i)
+      figuren.push_back(
+          figur_aus(kind(zufall), x(zufall), y(zufall), x(zufall), y(zufall), dick(zufall)));
+    w.f.zeichnung = figuren;
+    w.f.zeichnung_zeichnen();
+    QImage soll(w.bild()->bitmap().size(), QImage::Format_RGB32);
+    soll.fill(Qt::white);
+    test::Bisheriges_malen bisher(soll);
+    bisher.zeichnung_zeichnen(figuren);
+    QCOMPARE(w.bild()->bitmap(), soll);
+
+    const QPoint start(150, 120);
+    druecken(w, Qt::LeftButton, start);
+    QPoint ende(w.f.end_x, w.f.end_y);
+    for (QPoint p : {QPoint(200, 160), QPoint(260, 230), QPoint(120, 260)}) {
+      ziehen(w, p);
+      bisher.farbe_setzen(Qt::white);
+      bisher.figur_zeichnen(art, start, ende);
+      bisher.farbe_setzen(Qt::black);
+      bisher.breite_setzen(3);
+      bisher.figur_zeichnen(art, start, p);
+      ende = p;
+    }
+    const QPoint los(125, 265);
+    loslassen(w, Qt::LeftButton, los);
+    bisher.figur_zeichnen(art, start, art == 0 ? ende : los);
+    figuren.push_back(figur_aus(art, start.x(), start.y(), ende.x(), ende.y(), 3));
+    bisher.zeichnung_zeichnen(figuren);
+    QCOMPARE(w.f.zeichnung, figuren);
+    QCOMPARE(w.bild()->bitmap(), soll);
+    QCOMPARE(w.bild()->stift_breite(), bisher.breite());
   }
 
   // ---- commands ----------------------------------------------------------------

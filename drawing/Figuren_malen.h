@@ -1,0 +1,86 @@
+// How figures reach the pixels of the drawing's bitmap. A figure near the
+// bitmap is painted with the painter's own line, rectangle or ellipse; one
+// that reaches far beyond it is painted as its part near the bitmap, so
+// that no number in a file can make painting it cost more than a figure of
+// the bitmap's size. A whole drawing is painted with one painter and
+// leaves out the figures of which nothing would remain to be seen: those
+// beyond the bitmap and those that later figures cover. No widgets here.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "Zeichnungselement.h"
+
+namespace merovalquint::malen {
+
+// Pixels [links, rechts) x [oben, unten); wide enough for the extent of
+// any figure, so that no sum of coordinates and pen overflows.
+struct Bereich {
+  std::int64_t links = 0;
+  std::int64_t oben = 0;
+  std::int64_t rechts = 0;
+  std::int64_t unten = 0;
+
+  static Bereich aus(const QRect& rechteck);
+  static Bereich von(QSize groesse) { return {0, 0, groesse.width(), groesse.height()}; }
+  bool leer() const { return links >= rechts || oben >= unten; }
+  std::int64_t flaeche() const { return leer() ? 0 : (rechts - links) * (unten - oben); }
+  Bereich geschnitten(const Bereich& anderer) const;
+  // The smallest area that holds both.
+  Bereich vereinigt(const Bereich& anderer) const;
+  bool enthaelt(const Bereich& anderer) const;
+  Bereich erweitert(std::int64_t rand) const;
+  // Only for an area inside a bitmap.
+  QRect als_rect() const;
+
+  friend bool operator==(const Bereich&, const Bereich&) = default;
+};
+
+// The widest pen the painter takes. A wider one is painted as this one.
+inline constexpr std::int32_t groesste_stiftbreite = 32767;
+
+// The surface's pen: solid, with round caps and joins.
+QPen stift(const QColor& farbe, std::int32_t breite);
+
+// The width the pen has after a figure of width `dick` set it, when it had
+// `vorher`: a negative width leaves it as it was.
+inline std::int32_t naechste_breite(std::int32_t vorher, std::int32_t dick) {
+  return dick < 0 ? vorher : dick;
+}
+
+// Every pixel a figure of kind `art` from p1 to p2, drawn with a pen of
+// width `breite`, can touch.
+Bereich reichweite(std::int32_t art, QPoint p1, QPoint p2, std::int32_t breite);
+
+// Draws a figure of kind `art` from p1 to p2 with the painter's pen, whose
+// width is `breite`, and brush, into a bitmap of size `bitmap`: a line, an
+// ellipse, or for every other kind a rectangle.
+void figur_malen(QPainter& maler, std::int32_t art, QPoint p1, QPoint p2, std::int32_t breite,
+                 QSize bitmap);
+
+// A figure to paint and the pen width it is painted with.
+struct Zu_malen {
+  std::size_t index;
+  std::int32_t breite;
+};
+
+// The figures, in list order, that leave pixels in `bereich` (inside a
+// bitmap of size `bitmap`) which the figures after them do not paint over,
+// when each is painted with the pen width of the figure before it set
+// (the first with `anfangsbreite`). Painting only these gives the pixels
+// of painting them all.
+std::vector<Zu_malen> sichtbare_figuren(std::span<const Zeichnungselement> figuren,
+                                        std::int32_t anfangsbreite, const Bereich& bereich,
+                                        QSize bitmap);
+
+}  // namespace merovalquint::malen
