@@ -30,8 +30,10 @@ void Tmain_stuhl::act_neuExecute(QObject*) {
   const QString datei = projekt_dialog(QStringLiteral("erstellen"));
   if (datei.isEmpty()) return;
   projekt_datei = datei;
-  // Seat orders hold person indexes of the project that computed them.
+  // Seat orders hold person indexes of the project that computed them,
+  // and the figures belong to the drawing of that project.
   resultat.clear();
+  zeichnung_leeren();
   if (!projekt_datei.contains(QLatin1Char('.'))) projekt_datei += QStringLiteral(".pro");
   try {
     plattform::sicher_speichern(plattform::datei_pfad(projekt_datei), {});
@@ -49,9 +51,10 @@ void Tmain_stuhl::act_oeffnenExecute(QObject*) {
   if (!datei.isEmpty()) {
     projekt_datei = datei;
     resultat.clear();
+    zeichnung_leeren();
     aktionen_freigeben();
     rib_merovalquint->aktive_seite_setzen(rib_bearbeiten);
-    zeichnung_laden();
+    zeichnung_laden_gemeldet();
   }
   projekt_anzeigen();
 }

@@ -310,6 +310,8 @@ void Tmain_stuhl::FormShow(QObject*) {
     delete frm_splshtisch;
     frm_splshtisch = nullptr;
   }
+  // Once the splash has gone, so that a message about the drawing is seen.
+  if (!projekt_datei.isEmpty()) zeichnung_laden_gemeldet();
 }
 
 void Tmain_stuhl::ApplicationException(QObject*, const std::exception& fehler) {

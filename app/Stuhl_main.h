@@ -110,11 +110,17 @@ class Tmain_stuhl : public QMainWindow,
   void zeichnung_zeichnen();
   void tab_merovalquintChange(QObject* sender);
   void zeichnung_speichern();
+  // Replaces the figures by those of the project's drawing file, when there
+  // is one; a file that cannot be read raises and changes nothing.
   void zeichnung_laden();
+  // The same, with a failure shown as "Laden Zeichnung" shows it.
+  void zeichnung_laden_gemeldet();
+  // Another festivity: no figures and a white surface.
+  void zeichnung_leeren();
   void act_saveExecute(QObject* sender);
   void act_savepictureExecute(QObject* sender);
   void act_loadimageExecute(QObject* sender);
-  // The figures in drawing order; drawing and loading only ever append.
+  // The figures in drawing order: drawing appends, loading replaces.
   std::vector<Zeichnungselement> zeichnung;
   // --- end drawing ---
 
@@ -241,6 +247,7 @@ class Tmain_stuhl : public QMainWindow,
   // What the drawing editor needs of the window.
   Zeichenflaeche& leinwand() override;
   std::int32_t stift_dicke() const override;
+  void leinwand_leeren() override;
   // The drag as the drawing members hold it.
   zeichnen::Zug zug() const;
   void werkzeug_waehlen(std::int32_t art, QAction* gewaehlt);

@@ -60,8 +60,15 @@ void Tmain_stuhl::zeichnung_speichern() {
 }
 
 void Tmain_stuhl::zeichnung_laden() {
-  if (zeichnen::zeichnung_laden(zeichnung, projekt_basis())) zeichnung_zeichnen();
+  zeichnen::zeichnung_laden(*this, zeichnung, projekt_basis());
 }
+
+void Tmain_stuhl::zeichnung_laden_gemeldet() {
+  zeichnen::mit_meldung([this] { zeichnung_laden(); },
+                        QStringLiteral(". Zeichnung wurde nicht geladen."));
+}
+
+void Tmain_stuhl::zeichnung_leeren() { zeichnen::zeichnung_leeren(*this, zeichnung); }
 
 void Tmain_stuhl::act_saveExecute(QObject*) { zeichnung_speichern(); }
 
@@ -70,10 +77,7 @@ void Tmain_stuhl::act_savepictureExecute(QObject*) {
                         QStringLiteral(". Zeichnung wurde nicht gespeichert."));
 }
 
-void Tmain_stuhl::act_loadimageExecute(QObject*) {
-  zeichnen::mit_meldung([this] { zeichnung_laden(); },
-                        QStringLiteral(". Zeichnung wurde nicht geladen."));
-}
+void Tmain_stuhl::act_loadimageExecute(QObject*) { zeichnung_laden_gemeldet(); }
 
 // The size the image has now. A sheet that has never been shown has not
 // been laid out; all sheets share one area, so the visible one tells it.
@@ -89,5 +93,7 @@ Zeichenflaeche& Tmain_stuhl::leinwand() {
 }
 
 std::int32_t Tmain_stuhl::stift_dicke() const { return zeichnen::stift_dicke(*ribs_dicke); }
+
+void Tmain_stuhl::leinwand_leeren() { img_graf->leeren(); }
 
 }  // namespace merovalquint

@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -97,8 +98,6 @@ plattform::Xml_knoten kind_von(const plattform::Xml_knoten& element, const char*
                          " der Zeichnung fehlt das Element \"" + name + "\"");
 }
 
-// Fills a fresh record in the order figure, integers, name; the first
-// fault ends it, so a half-filled record never gets out.
 std::size_t dezimalstellen(std::int32_t zahl) {
   char puffer[12];
   return static_cast<std::size_t>(std::to_chars(puffer, puffer + sizeof puffer, zahl).ptr - puffer);
@@ -120,17 +119,18 @@ std::size_t geschriebene_groesse(std::span<const Zeichnungselement> figuren) {
 }
 
 // A file within the reader's limit may still read into more than the
-// writer may save (a tab of one byte is written as "&#x9;"). Such a load
-// is taken back as a whole, so that what is loaded can always be saved.
-void wieder_speicherbar_pruefen(const fs::path& datei, std::vector<Zeichnungselement>& zeichnung,
-                                std::size_t vorher) {
-  const std::size_t bytes = geschriebene_groesse(std::span(zeichnung).subspan(vorher));
+// writer may save (a tab of one byte is written as "&#x9;"). Such a file
+// is refused, so that what is loaded can always be saved.
+void wieder_speicherbar_pruefen(const fs::path& datei,
+                                const std::vector<Zeichnungselement>& figuren) {
+  const std::size_t bytes = geschriebene_groesse(figuren);
   if (bytes <= hoechste_dateigroesse) return;
-  zeichnung.resize(vorher);
   throw Zeichnung_fehler("Die Datei \"" + anzeige(datei) + "\" ergäbe beim Speichern " +
                          zu_gross(bytes) + "; sie wird nicht geladen");
 }
 
+// Fills a fresh record in the order figure, integers, name; the first
+// fault ends it, so a half-filled record never gets out.
 Zeichnungselement figur_lesen(const plattform::Xml_knoten& element, std::size_t position) {
   Zeichnungselement figur;
   figur.figur = plattform::str_to_int(plattform::variante_zu_text(element.attribut("Figur")));
@@ -174,13 +174,20 @@ void zeichnung_anhaengen(const fs::path& datei, std::vector<Zeichnungselement>& 
   const plattform::Xml_knoten wurzel = dokument.wurzel("Zeichnung");
   const std::size_t anzahl = wurzel.anzahl_kinder();
   figurenzahl_pruefen(anzahl, "Die Datei \"" + anzeige(datei) + "\"");
+  std::vector<Zeichnungselement> gelesen;
+  gelesen.reserve(anzahl);
   std::size_t position = 0;
   // Every child counts as a figure, whatever its tag.
-  const std::size_t vorher = zeichnung.size();
   for (const plattform::Xml_knoten element : wurzel.kinder()) {
-    zeichnung.push_back(figur_lesen(element, ++position));
+    gelesen.push_back(figur_lesen(element, ++position));
   }
-  wieder_speicherbar_pruefen(datei, zeichnung, vorher);
+  wieder_speicherbar_pruefen(datei, gelesen);
+  if (zeichnung.empty()) {
+    zeichnung = std::move(gelesen);
+  } else {
+    zeichnung.insert(zeichnung.end(), std::make_move_iterator(gelesen.begin()),
+                     std::make_move_iterator(gelesen.end()));
+  }
 }
 
 }  // namespace merovalquint

@@ -44,14 +44,12 @@ std::size_t zeichnung_groesse(const std::vector<Zeichnungselement>& zeichnung);
 void zeichnung_schreiben(const std::vector<Zeichnungselement>& zeichnung,
                          const std::filesystem::path& datei);
 
-// Appends the figures of the file to `zeichnung`, in document order. Any
-// fault raises at the figure where it lies; the figures before it stay
-// appended and the faulty one is dropped. A file whose figures the writer
-// could not save again (they would exceed its size limit) is refused as a
-// whole after reading. Messages are German: the XML
-// layer's, the conversion errors "'<text>' ist kein gültiger Integerwert"
-// and "Variante des Typs (Null) konnte nicht in Typ (OleStr) konvertiert
-// werden", and Zeichnung_fehler.
+// Appends the figures of the file to `zeichnung`, in document order, all
+// of them or, on any fault, none. A file whose figures the writer could
+// not save again (they would exceed its size limit) is refused. Messages
+// are German: the XML layer's, the conversion errors "'<text>' ist kein
+// gültiger Integerwert" and "Variante des Typs (Null) konnte nicht in Typ
+// (OleStr) konvertiert werden", and Zeichnung_fehler.
 void zeichnung_anhaengen(const std::filesystem::path& datei,
                          std::vector<Zeichnungselement>& zeichnung);
 

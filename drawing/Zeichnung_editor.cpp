@@ -2,9 +2,11 @@
 
 #include <QSpinBox>
 #include <exception>
+#include <utility>
 
 #include "Datei.h"
 #include "Meldung.h"
+#include "Sanduhr.h"
 #include "Umwandlung.h"
 #include "Zeichenflaeche.h"
 #include "Zeichnung_datei.h"
@@ -55,15 +57,27 @@ void zeichnung_zeichnen(Zeichenfenster& fenster, const std::vector<Zeichnungsele
   fenster.leinwand().figuren_zeichnen(zeichnung);
 }
 
+void zeichnung_leeren(Zeichenfenster& fenster, std::vector<Zeichnungselement>& zeichnung) {
+  zeichnung.clear();
+  fenster.leinwand_leeren();
+}
+
 void zeichnung_speichern(const std::vector<Zeichnungselement>& zeichnung, const QString& basis) {
   zeichnung_schreiben(zeichnung, zeichnung_dateiname(basis));
 }
 
-bool zeichnung_laden(std::vector<Zeichnungselement>& zeichnung, const QString& basis) {
+// The file is read whole before anything changes, so a fault in any
+// figure leaves the figures and the surface as they were.
+void zeichnung_laden(Zeichenfenster& fenster, std::vector<Zeichnungselement>& zeichnung,
+                     const QString& basis) {
   const auto datei = zeichnung_dateiname(basis);
-  if (!plattform::datei_vorhanden(datei)) return false;
-  zeichnung_anhaengen(datei, zeichnung);
-  return true;
+  if (!plattform::datei_vorhanden(datei)) return;
+  const plattform::Sanduhr sanduhr;
+  std::vector<Zeichnungselement> gelesen;
+  zeichnung_anhaengen(datei, gelesen);
+  zeichnung = std::move(gelesen);
+  fenster.leinwand_leeren();
+  zeichnung_zeichnen(fenster, zeichnung);
 }
 
 void mit_meldung(const std::function<void()>& aufruf, const QString& zusatz) {

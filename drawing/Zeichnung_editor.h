@@ -28,6 +28,8 @@ class Zeichenfenster {
   virtual Zeichenflaeche& leinwand() = 0;
   // The pen width the user has chosen.
   virtual std::int32_t stift_dicke() const = 0;
+  // Paints the surface white, if it has its bitmap yet; makes none.
+  virtual void leinwand_leeren() = 0;
 
  protected:
   ~Zeichenfenster() = default;
@@ -57,11 +59,16 @@ Zeichnungselement figur_abschliessen(Zeichenfenster& fenster, const Zug& zug, QP
 // Paints every figure over what is there.
 void zeichnung_zeichnen(Zeichenfenster& fenster, const std::vector<Zeichnungselement>& zeichnung);
 
+// No figures, and a white surface: the drawing of another festivity.
+void zeichnung_leeren(Zeichenfenster& fenster, std::vector<Zeichnungselement>& zeichnung);
+
 // The drawing file of the project base `basis`.
 void zeichnung_speichern(const std::vector<Zeichnungselement>& zeichnung, const QString& basis);
-// Appends the figures of the file to `zeichnung`; false, appending
-// nothing, when there is no such file.
-bool zeichnung_laden(std::vector<Zeichnungselement>& zeichnung, const QString& basis);
+// Replaces the figures by those of the file and shows them alone, with the
+// hourglass while it reads and paints. Nothing happens when there is no
+// such file; a file that cannot be read raises and changes nothing.
+void zeichnung_laden(Zeichenfenster& fenster, std::vector<Zeichnungselement>& zeichnung,
+                     const QString& basis);
 
 // Runs `aufruf`; a std::exception it raises is shown in an error box as
 // its message followed by `zusatz`. Anything else goes on to the caller.

@@ -94,7 +94,7 @@ class ZeichnungDatei : public ::testing::Test {
     return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
   }
 
-  // The message of the failed read and how many figures it left.
+  // The message of the failed read.
   static std::string lesefehler(const fs::path& datei, std::vector<Zeichnungselement>& ziel) {
     try {
       zeichnung_anhaengen(datei, ziel);
@@ -419,47 +419,46 @@ TEST_F(ZeichnungDatei, ZahlenNachDenRegelnVonStrToInt) {
 struct Lesefehler {
   const char* fall;
   std::string xml;
-  std::string meldung;     // the whole message, or its start when `nur_anfang`
-  std::size_t angehaengt;  // figures appended before the fault
+  std::string meldung;  // the whole message, or its start when `nur_anfang`
   bool nur_anfang = false;
 };
 
-TEST_F(ZeichnungDatei, FehlerNenntDieUrsacheUndLaesstDieFigurenDavor) {
+// A fault anywhere appends none of the figures, also not those before it.
+TEST_F(ZeichnungDatei, FehlerNenntDieUrsacheUndHaengtNichtsAn) {
   const std::string f = figur_xml();
   const std::string variante =
       "Variante des Typs (Null) konnte nicht in Typ (OleStr) konvertiert werden";
   const std::vector<Lesefehler> faelle = {
-      {"kein wohlgeformtes XML", "<Zeichnung>" + f, "Die Datei \"", 0, true},
+      {"kein wohlgeformtes XML", "<Zeichnung>" + f, "Die Datei \"", true},
       {"ohne Wurzel Zeichnung", "<zeichnung>" + f + "</zeichnung>",
        "Die Datei \"" + pfad("F_zeichnung.xml").string() +
-           "\" enthält kein Wurzelelement \"Zeichnung\"",
-       0},
-      {"Figur fehlt", zeichnung_xml(f + element_xml("")), variante, 1},
+           "\" enthält kein Wurzelelement \"Zeichnung\""},
+      {"Figur fehlt", zeichnung_xml(f + element_xml("")), variante},
       {"Figur leer", zeichnung_xml(f + element_xml(" Figur=\"\"")),
-       "'' ist kein gültiger Integerwert", 1},
+       "'' ist kein gültiger Integerwert"},
       {"Figur mit Buchstaben", zeichnung_xml(element_xml(" Figur=\"Kreis\"")),
-       "'Kreis' ist kein gültiger Integerwert", 0},
+       "'Kreis' ist kein gültiger Integerwert"},
       {"dritte Figur mit abc", zeichnung_xml(f + f + figur_xml("abc") + f),
-       "'abc' ist kein gültiger Integerwert", 2},
-      {"leere Zahl", zeichnung_xml(figur_xml("")), "'' ist kein gültiger Integerwert", 0},
+       "'abc' ist kein gültiger Integerwert"},
+      {"leere Zahl", zeichnung_xml(figur_xml("")), "'' ist kein gültiger Integerwert"},
       {"Element in der Zahl", zeichnung_xml(f + figur_xml("<b>4</b>")),
-       "Element \"dick\" enthält keinen einzelnen Textknoten", 1},
+       "Element \"dick\" enthält keinen einzelnen Textknoten"},
       {"Text und Element im Namen", zeichnung_xml(element_xml(" Figur=\"1\"", "1", "a<b/>")),
-       "Element \"name\" enthält keinen einzelnen Textknoten", 0},
+       "Element \"name\" enthält keinen einzelnen Textknoten"},
       {"Kind fehlt",
        zeichnung_xml(f + "<element Figur=\"1\"><startx>1</startx><starty>2</starty><endx>3</endx>"
                          "<endy>4</endy><dick>1</dick><nummer>0</nummer><name/></element>"),
-       "Der Figur 2 der Zeichnung fehlt das Element \"ebene\"", 1},
+       "Der Figur 2 der Zeichnung fehlt das Element \"ebene\""},
       {"Name fehlt",
        zeichnung_xml("<element Figur=\"1\"><startx>1</startx><starty>2</starty><endx>3</endx>"
                      "<endy>4</endy><ebene>1</ebene><dick>1</dick><nummer>0</nummer></element>"),
-       "Der Figur 1 der Zeichnung fehlt das Element \"name\"", 0},
-      {"Text zwischen den Figuren", zeichnung_xml(f + "Text" + f), variante, 1},
+       "Der Figur 1 der Zeichnung fehlt das Element \"name\""},
+      {"Text zwischen den Figuren", zeichnung_xml(f + "Text" + f), variante},
       // Of several faults the first in reading order counts.
-      {"Figur fehlt und dick falsch", zeichnung_xml(element_xml("", "abc")), variante, 0},
+      {"Figur fehlt und dick falsch", zeichnung_xml(element_xml("", "abc")), variante},
       {"startx falsch und ebene fehlt",
        zeichnung_xml("<element Figur=\"1\"><startx>x</startx></element>"),
-       "'x' ist kein gültiger Integerwert", 0},
+       "'x' ist kein gültiger Integerwert"},
   };
   for (const Lesefehler& fall : faelle) {
     SCOPED_TRACE(fall.fall);
@@ -471,8 +470,7 @@ TEST_F(ZeichnungDatei, FehlerNenntDieUrsacheUndLaesstDieFigurenDavor) {
     } else {
       EXPECT_EQ(meldung, fall.meldung);
     }
-    EXPECT_EQ(ziel.size(), 1 + fall.angehaengt);
-    EXPECT_EQ(ziel.front(), figur_aus(2, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(ziel, std::vector<Zeichnungselement>{figur_aus(2, 0, 0, 0, 0, 0, 0, 0)});
   }
 }
 

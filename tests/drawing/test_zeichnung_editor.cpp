@@ -411,8 +411,8 @@ class Test_zeichnung_editor : public QObject {
     w.f.act_loadimage->trigger();
     QDir::setCurrent(vorher);
     QVERIFY(geschrieben);
-    QCOMPARE(w.f.zeichnung.size(), std::size_t{3});
-    QCOMPARE(w.f.zeichnung[2], w.f.zeichnung[0]);
+    // Loading replaces: the file's one figure, however often it is loaded.
+    QCOMPARE(w.f.zeichnung, std::vector<Zeichnungselement>{figur_aus(1, 10, 10, 40, 30, 1)});
   }
 
   void festSpeichernMitLeererZeichnung() {
@@ -428,43 +428,40 @@ class Test_zeichnung_editor : public QObject {
     QVERIFY(gelesen.empty());
   }
 
+  // A failed save or load leaves the figures in memory and on the surface
+  // as they were.
   void fehlerboxen_data() {
     QTest::addColumn<QString>("aktion");
     QTest::addColumn<QByteArray>(
         "datei");                          // the drawing file's content; empty: a folder is missing
     QTest::addColumn<QString>("meldung");  // %1: the drawing file's name
-    QTest::addColumn<int>("angehaengt");
     QTest::newRow("Speichern Zeichnung")
         << "act_savepicture" << QByteArray()
         << "Die Datei \"%1\" konnte nicht gespeichert werden: Die Datei oder der Ordner "
-           "existiert nicht. Zeichnung wurde nicht gespeichert."
-        << 0;
+           "existiert nicht. Zeichnung wurde nicht gespeichert.";
     QTest::newRow("Fest speichern")
         << "act_save" << QByteArray()
         << "Die Datei \"%1\" konnte nicht gespeichert werden: Die Datei oder der Ordner "
-           "existiert nicht. Es ist ein Applicationsfehler aufgetreten."
-        << 0;
+           "existiert nicht. Es ist ein Applicationsfehler aufgetreten.";
     QTest::newRow("Laden Zeichnung, dritte Figur mit abc")
         << "act_loadimage"
         << zeichnung_xml(figur_xml(1, 10, 10, 50, 50) + figur_xml(0, 10, 80, 90, 80) +
-                         figur_xml(1, 1, 1, 2, 2, "abc"))
-        << "'abc' ist kein gültiger Integerwert. Zeichnung wurde nicht geladen." << 2;
+                         figur_xml(1, 1, 1, 2, 2, "abc") + figur_xml(1, 5, 5, 9, 9))
+        << "'abc' ist kein gültiger Integerwert. Zeichnung wurde nicht geladen.";
     QTest::newRow("Laden Zeichnung, Figur fehlt")
         << "act_loadimage" << zeichnung_xml(figur_xml(1, 10, 10, 50, 50) + "<element/>")
         << "Variante des Typs (Null) konnte nicht in Typ (OleStr) konvertiert werden. Zeichnung "
-           "wurde nicht geladen."
-        << 1;
+           "wurde nicht geladen.";
     QTest::newRow("Laden Zeichnung, Zahl nicht dezimal")
         << "act_loadimage"
         << zeichnung_xml(figur_xml(1, 10, 10, 50, 50).replace("<nummer>0<", "<nummer>0,5<"))
-        << "'0,5' ist kein gültiger Integerwert. Zeichnung wurde nicht geladen." << 0;
+        << "'0,5' ist kein gültiger Integerwert. Zeichnung wurde nicht geladen.";
   }
 
   void fehlerboxen() {
     QFETCH(QString, aktion);
     QFETCH(QByteArray, datei);
     QFETCH(QString, meldung);
-    QFETCH(int, angehaengt);
     Fenster w;
     QTemporaryDir ordner;
     const QString projekt = datei.isEmpty() ? ordner.filePath(QStringLiteral("fehlt/Fest.pro"))
@@ -473,6 +470,9 @@ class Test_zeichnung_editor : public QObject {
     const QString zeichnungsdatei = w.f.projekt_basis() + QStringLiteral("_zeichnung.xml");
     if (!datei.isEmpty()) datei_schreiben(zeichnungsdatei, datei);
     w.f.aktionen_freigeben();
+    linke_ziehen(w, {200, 200}, {{260, 240}}, {260, 240});
+    const std::vector<Zeichnungselement> figuren = w.f.zeichnung;
+    const QImage bild = w.bild()->bitmap();
 
     auto box = std::make_shared<Gelesene_box>();
     QPointer<QTimer> waechter = Modal::box_beantworten(box);
@@ -483,12 +483,30 @@ class Test_zeichnung_editor : public QObject {
              meldung.contains(QStringLiteral("%1")) ? meldung.arg(zeichnungsdatei) : meldung);
     QCOMPARE(box->knoepfe, QStringList{"OK"});
     QCOMPARE(box->symbol, QMessageBox::Critical);
-    QCOMPARE(w.f.zeichnung.size(), std::size_t(angehaengt));
-    // Appended, but painted only at the next repaint.
-    QVERIFY(!w.bild()->hat_bitmap() || alles_weiss(w.bild()->bitmap()));
+    QCOMPARE(w.f.zeichnung, figuren);
+    QCOMPARE(w.bild()->bitmap(), bild);
   }
 
-  void festOeffnenHaengtDieZeichnungDesProjektsAn() {
+  void ladenErsetztDieFigurenUndWasZuSehenIst() {
+    Fenster w;
+    QTemporaryDir ordner;
+    w.f.projekt_setzen(ordner.filePath(QStringLiteral("Fest.pro")));
+    linke_ziehen(w, {300, 300}, {{320, 320}}, {320, 320});
+    datei_schreiben(
+        ordner.filePath(QStringLiteral("Fest_zeichnung.xml")),
+        zeichnung_xml(figur_xml(1, 10, 10, 50, 50) + figur_xml(0, 10, 80, 90, 80, "3")));
+    const std::vector<Zeichnungselement> aus_der_datei = {figur_aus(1, 10, 10, 50, 50, 1),
+                                                          figur_aus(0, 10, 80, 90, 80, 3)};
+    for (int mal = 0; mal < 2; ++mal) {
+      w.f.act_loadimage->trigger();
+      QCOMPARE(w.f.zeichnung, aus_der_datei);
+      QCOMPARE(w.pixel(310, 300), weiss);
+      QCOMPARE(w.pixel(10, 30), schwarz);
+      QCOMPARE(schwarze_in_spalte(w.bild()->bitmap(), 50, 70, 90), 3);
+    }
+  }
+
+  void festOeffnenZeigtNurDieZeichnungDesProjekts() {
     Fenster w;
     QTemporaryDir ordner;
     linke_ziehen(w, {300, 300}, {{320, 320}}, {320, 320});
@@ -498,19 +516,65 @@ class Test_zeichnung_editor : public QObject {
     w.f.tab_merovalquint->setCurrentIndex(0);
     projekt_waehlen(ordner.filePath(QStringLiteral("Fest.pro")));
     w.f.act_open->trigger();
-    QCOMPARE(w.f.zeichnung.size(), std::size_t{3});
-    QCOMPARE(w.f.zeichnung[0], figur_aus(1, 300, 300, 320, 320, 1));
-    QCOMPARE(w.f.zeichnung[2], figur_aus(0, 10, 80, 90, 80, 3));
+    QCOMPARE(w.f.zeichnung, (std::vector<Zeichnungselement>{figur_aus(1, 10, 10, 50, 50, 1),
+                                                            figur_aus(0, 10, 80, 90, 80, 3)}));
     QCOMPARE(w.pixel(10, 30), schwarz);
     QCOMPARE(schwarze_in_spalte(w.bild()->bitmap(), 50, 70, 90), 3);
-    QCOMPARE(w.pixel(310, 300), schwarz);
+    QCOMPARE(w.pixel(310, 300), weiss);
     QCOMPARE(w.f.stab_stuhl->panel_text(3),
              QStringLiteral("XML ") + ordner.filePath(QStringLiteral("Fest.pro")));
   }
 
+  // Another festivity starts with its own drawing: none after "Neues Fest",
+  // the file's after "Fest öffnen"; a cancelled dialog changes nothing.
+  void festwechselLeertZeichnungUndLeinwand_data() {
+    QTest::addColumn<QString>("aktion");
+    QTest::addColumn<bool>("bestaetigt");
+    QTest::newRow("Neues Fest") << "act_new" << true;
+    QTest::newRow("Neues Fest abgebrochen") << "act_new" << false;
+    QTest::newRow("Fest öffnen ohne Zeichnung") << "act_open" << true;
+    QTest::newRow("Fest öffnen abgebrochen") << "act_open" << false;
+  }
+
+  void festwechselLeertZeichnungUndLeinwand() {
+    QFETCH(QString, aktion);
+    QFETCH(bool, bestaetigt);
+    Fenster w;
+    QTemporaryDir ordner;
+    linke_ziehen(w, {100, 100}, {{160, 140}}, {160, 140});
+    const std::vector<Zeichnungselement> figuren = w.f.zeichnung;
+    const QImage bild = w.bild()->bitmap();
+    Modal::beim_naechsten([&](QWidget* fenster) {
+      auto* dialog = qobject_cast<QFileDialog*>(fenster);
+      QVERIFY(dialog);
+      if (bestaetigt) {
+        test::eintippen_und_bestaetigen(dialog, ordner.filePath(QStringLiteral("Neu.pro")));
+      } else {
+        static_cast<QDialog*>(dialog)->reject();
+      }
+    });
+    w.f.findChild<QAction*>(aktion)->trigger();
+    if (bestaetigt) {
+      QVERIFY(w.f.zeichnung.empty());
+      QVERIFY(alles_weiss(w.bild()->bitmap()));
+      w.f.act_savepicture->trigger();
+      std::vector<Zeichnungselement> gespeichert;
+      zeichnung_anhaengen(
+          QFile::encodeName(ordner.filePath(QStringLiteral("Neu_zeichnung.xml"))).toStdString(),
+          gespeichert);
+      QVERIFY(gespeichert.empty());
+    } else {
+      QCOMPARE(w.f.zeichnung, figuren);
+      QCOMPARE(w.bild()->bitmap(), bild);
+    }
+  }
+
+  // The previous festivity's figures are gone, nothing of the file is
+  // loaded, and the message says so; the festivity is open all the same.
   void festOeffnenMitKaputterZeichnung() {
     Fenster w;
     QTemporaryDir ordner;
+    linke_ziehen(w, {100, 100}, {{160, 140}}, {160, 140});
     w.f.stab_stuhl->panel_setzen(3, QStringLiteral("vorher"));
     datei_schreiben(ordner.filePath(QStringLiteral("Fest_zeichnung.xml")),
                     zeichnung_xml(figur_xml(1, 10, 10, 50, 50) + figur_xml(1, 1, 1, 1, 1, "")));
@@ -524,13 +588,89 @@ class Test_zeichnung_editor : public QObject {
       static_cast<QDialog*>(dialog)->accept();
     });
     w.f.act_open->trigger();
+    QCOMPARE(box->titel, QStringLiteral("Fehler"));
     QCOMPARE(box->text,
-             QStringLiteral(
-                 "'' ist kein gültiger Integerwert. Es ist ein Applicationsfehler aufgetreten."));
+             QStringLiteral("'' ist kein gültiger Integerwert. Zeichnung wurde nicht geladen."));
     QCOMPARE(w.f.projekt_datei, projekt);
     QVERIFY(w.f.act_linie->isEnabled());
-    QCOMPARE(w.f.stab_stuhl->panel_text(3), QStringLiteral("vorher"));
-    QCOMPARE(w.f.zeichnung.size(), std::size_t{1});
+    QCOMPARE(w.f.stab_stuhl->panel_text(3), QStringLiteral("XML ") + projekt);
+    QVERIFY(w.f.zeichnung.empty());
+    QVERIFY(alles_weiss(w.bild()->bitmap()));
+  }
+
+  // A festivity named on the command line opens with its drawing, as
+  // "Fest öffnen" opens it.
+  void kommandozeileLaedtDieZeichnung_data() {
+    QTest::addColumn<QByteArray>("datei");
+    QTest::addColumn<int>("figuren");
+    QTest::addColumn<QString>("meldung");  // empty: none
+    QTest::newRow("Zeichnung") << zeichnung_xml(figur_xml(1, 10, 10, 500, 400) +
+                                                figur_xml(2, 20, 20, 60, 60))
+                               << 2 << QString();
+    QTest::newRow("kaputte Zeichnung")
+        << zeichnung_xml(figur_xml(1, 10, 10, 500, 400) + figur_xml(1, 1, 1, 1, 1, "x")) << 0
+        << "'x' ist kein gültiger Integerwert. Zeichnung wurde nicht geladen.";
+  }
+
+  void kommandozeileLaedtDieZeichnung() {
+    QFETCH(QByteArray, datei);
+    QFETCH(int, figuren);
+    QFETCH(QString, meldung);
+    Eigene_konfiguration konfig;
+    QTemporaryDir ordner;
+    datei_schreiben(ordner.filePath(QStringLiteral("Fest_zeichnung.xml")), datei);
+    Tmain_stuhl f;
+    f.projekt_setzen(ordner.filePath(QStringLiteral("Fest.pro")));
+    auto box = std::make_shared<Gelesene_box>();
+    QPointer<QTimer> waechter = Modal::box_beantworten(box);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    delete waechter;
+    QCOMPARE(box->text, meldung);
+    QCOMPARE(f.zeichnung.size(), std::size_t(figuren));
+    QCOMPARE(f.tab_merovalquint->currentIndex(), 0);
+    QVERIFY(f.act_save->isEnabled());
+    if (figuren == 0) return;
+    QCOMPARE(f.img_graf->bitmap().size(), f.tabs_res->size());
+    QCOMPARE(f.img_graf->bitmap().pixel(500, 200), schwarz);
+    QCOMPARE(f.img_graf->bitmap().pixel(20, 40), schwarz);
+  }
+
+  // The hourglass shows from before the file is read until the drawing is
+  // painted, and goes also when the file cannot be read.
+  void sanduhrWaehrendDesLadens() {
+    struct Zeuge : zeichnen::Zeichenfenster {
+      virtual ~Zeuge() = default;
+      Zeichenflaeche flaeche;
+      QList<Qt::CursorShape> gesehen;
+      Zeichenflaeche& leinwand() override {
+        merken();
+        flaeche.bitmap_anlegen({100, 100});
+        return flaeche;
+      }
+      std::int32_t stift_dicke() const override { return 1; }
+      void leinwand_leeren() override {
+        merken();
+        flaeche.leeren();
+      }
+      void merken() {
+        const QCursor* zeiger = QApplication::overrideCursor();
+        gesehen << (zeiger ? zeiger->shape() : Qt::ArrowCursor);
+      }
+    } zeuge;
+    QTemporaryDir ordner;
+    const QString basis = ordner.filePath(QStringLiteral("Fest"));
+    datei_schreiben(basis + QStringLiteral("_zeichnung.xml"),
+                    zeichnung_xml(figur_xml(1, 1, 1, 9, 9)));
+    std::vector<Zeichnungselement> zeichnung;
+    zeichnen::zeichnung_laden(zeuge, zeichnung, basis);
+    QCOMPARE(zeuge.gesehen, (QList<Qt::CursorShape>{Qt::WaitCursor, Qt::WaitCursor}));
+    QVERIFY(!QApplication::overrideCursor());
+
+    datei_schreiben(basis + QStringLiteral("_zeichnung.xml"), "<Zeichnung>");
+    QVERIFY_THROWS_EXCEPTION(std::exception, zeichnen::zeichnung_laden(zeuge, zeichnung, basis));
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(zeichnung.size(), std::size_t{1});
   }
 
   // A file from someone else may hold any integer: painting cuts off what
