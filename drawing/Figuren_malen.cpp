@@ -313,17 +313,35 @@ Deckung deckung(std::int32_t art, QPoint p1, QPoint p2, std::int32_t breite, con
   return rechteck_deckt(ecken(p1, p2), breite, ziel);
 }
 
-// The largest areas that later figures surely paint; an earlier figure
-// that lies wholly inside one of them cannot be seen.
+// What later figures surely paint, kept twice: the largest such areas
+// whole, and all of them as the tiles of the area they fill; an earlier
+// figure that lies wholly inside one area, or only on filled tiles,
+// cannot be seen.
 class Verdeckt {
  public:
+  explicit Verdeckt(const Bereich& ziel)
+      : ziel_(ziel),
+        spalten_((ziel.rechts - ziel.links + kachel - 1) / kachel),
+        gefuellt_(
+            static_cast<std::size_t>(spalten_ * ((ziel.unten - ziel.oben + kachel - 1) / kachel)),
+            false) {}
+
   bool verdeckt(const Bereich& b) const {
-    return std::any_of(flaechen_.begin(), flaechen_.begin() + anzahl_,
-                       [&](const Bereich& f) { return f.enthaelt(b); });
+    if (std::any_of(flaechen_.begin(), flaechen_.begin() + anzahl_,
+                    [&](const Bereich& f) { return f.enthaelt(b); }))
+      return true;
+    const Bereich k = beruehrte_kacheln(b);
+    for (std::int64_t y = k.oben; y < k.unten; ++y) {
+      for (std::int64_t x = k.links; x < k.rechts; ++x) {
+        if (!gefuellt_[index(x, y)]) return false;
+      }
+    }
+    return true;
   }
 
   void merken(const Bereich& b) {
     if (b.leer()) return;
+    fuellen(b);
     if (anzahl_ < flaechen_.size()) {
       flaechen_[anzahl_++] = b;
       return;
@@ -335,6 +353,37 @@ class Verdeckt {
   }
 
  private:
+  static constexpr std::int64_t kachel = 16;
+
+  std::size_t index(std::int64_t x, std::int64_t y) const {
+    return static_cast<std::size_t>(y * spalten_ + x);
+  }
+
+  // The tiles that share a pixel with `b`.
+  Bereich beruehrte_kacheln(const Bereich& b) const {
+    return {(b.links - ziel_.links) / kachel, (b.oben - ziel_.oben) / kachel,
+            (b.rechts - ziel_.links + kachel - 1) / kachel,
+            (b.unten - ziel_.oben + kachel - 1) / kachel};
+  }
+
+  // The tiles wholly inside `b`. The last tile of a row or column ends
+  // where the area ends, so it is inside when `b` reaches that far.
+  void fuellen(const Bereich& b) {
+    const auto bis = [&](std::int64_t kante, std::int64_t ende, std::int64_t anfang) {
+      return kante == ende ? (ende - anfang + kachel - 1) / kachel : (kante - anfang) / kachel;
+    };
+    const std::int64_t x0 = (b.links - ziel_.links + kachel - 1) / kachel;
+    const std::int64_t y0 = (b.oben - ziel_.oben + kachel - 1) / kachel;
+    const std::int64_t x1 = bis(b.rechts, ziel_.rechts, ziel_.links);
+    const std::int64_t y1 = bis(b.unten, ziel_.unten, ziel_.oben);
+    for (std::int64_t y = y0; y < y1; ++y) {
+      for (std::int64_t x = x0; x < x1; ++x) gefuellt_[index(x, y)] = true;
+    }
+  }
+
+  Bereich ziel_;
+  std::int64_t spalten_;
+  std::vector<bool> gefuellt_;
   std::array<Bereich, 32> flaechen_{};
   std::size_t anzahl_ = 0;
 };
@@ -454,7 +503,7 @@ std::vector<Zu_malen> sichtbare_figuren(std::span<const Zeichnungselement> figur
   const Bereich ziel = bereich.geschnitten(Bereich::von(bitmap));
   if (ziel.leer()) return ergebnis;
   const std::vector<std::int32_t> breite = breiten(figuren, anfangsbreite);
-  Verdeckt verdeckt;
+  Verdeckt verdeckt(ziel);
   for (std::size_t i = figuren.size(); i-- > 0;) {
     const Zeichnungselement& e = figuren[i];
     const Bereich beruehrt = reichweite(e.figur, anfang(e), ende(e), breite[i]).geschnitten(ziel);
