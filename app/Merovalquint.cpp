@@ -22,7 +22,7 @@ int starten(plattform::Anwendung& anwendung) {
   fenster->setAttribute(Qt::WA_DeleteOnClose, false);
   fenster->projekt_setzen(projekt_aus_argumenten(QCoreApplication::arguments()));
   fenster->show();
-  anwendung.exec();
+  QApplication::exec();
   delete fenster;
   return 0;
 }

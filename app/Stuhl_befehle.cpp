@@ -14,7 +14,7 @@ namespace merovalquint {
 
 // ---- persons and start matrix (persons/) ------------------------------------
 
-std::optional<Personendaten> Tmain_stuhl::personendaten_lesen(QString basis) {
+std::optional<Personendaten> Tmain_stuhl::personendaten_lesen(const QString& basis) {
   return personen::personendaten_lesen(basis);
 }
 
@@ -24,8 +24,8 @@ QStringList Tmain_stuhl::personennamen_lesen() {
 
 Startmatrix Tmain_stuhl::matrix_lesen() { return personen::matrix_lesen(projekt_basis()); }
 
-void Tmain_stuhl::matrix_speichern(std::int32_t n, Startmatrix matrix) {
-  personen::matrix_speichern(projekt_basis(), n, std::move(matrix));
+void Tmain_stuhl::matrix_speichern(std::int32_t n, const Startmatrix& matrix) {
+  personen::matrix_speichern(projekt_basis(), n, matrix);
 }
 
 void Tmain_stuhl::act_personenExecute(QObject*) {
@@ -48,12 +48,13 @@ void Tmain_stuhl::act_schutelExecute(QObject*) { befehl::schuetteln(*this); }
 
 void Tmain_stuhl::act_duoExecute(QObject*) { befehl::einzeln_platzieren(*this); }
 
-QByteArray Tmain_stuhl::name_aus_pfad(QByteArray pfad) {
-  return merovalquint::name_aus_pfad(std::move(pfad));
+QByteArray Tmain_stuhl::name_aus_pfad(const QByteArray& pfad) {
+  return merovalquint::name_aus_pfad(pfad);
 }
 
-QStringList Tmain_stuhl::resultat_erstellen(std::vector<Sitzordnung> ordnungen, QByteArray pfad) {
-  return merovalquint::resultat_erstellen(std::move(ordnungen), std::move(pfad));
+QStringList Tmain_stuhl::resultat_erstellen(const std::vector<Sitzordnung>& ordnungen,
+                                            const QByteArray& pfad) {
+  return merovalquint::resultat_erstellen(ordnungen, pfad);
 }
 
 QString Tmain_stuhl::projekt() const { return projekt_datei; }

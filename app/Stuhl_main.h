@@ -72,12 +72,12 @@ class Tmain_stuhl : public QMainWindow,
   // --- Persons and start matrix (work in persons/) ---
   // The readers show a warning and return no lists / no names / no rows
   // when their file is missing; everything else wrong raises.
-  std::optional<Personendaten> personendaten_lesen(QString basis);
+  std::optional<Personendaten> personendaten_lesen(const QString& basis);
   QStringList personennamen_lesen();
   Startmatrix matrix_lesen();
   // Writes n rows of n - 1 cells of the matrix; an earlier file survives a
   // failed save.
-  void matrix_speichern(std::int32_t n, Startmatrix matrix);
+  void matrix_speichern(std::int32_t n, const Startmatrix& matrix);
   void act_personenExecute(QObject* sender);
   void act_startmatrixExecute(QObject* sender);
   // --- end persons ---
@@ -89,9 +89,10 @@ class Tmain_stuhl : public QMainWindow,
   void act_duoExecute(QObject* sender);
   // The page title: what follows the last directory separator of the
   // narrow path.
-  static QByteArray name_aus_pfad(QByteArray pfad);
+  static QByteArray name_aus_pfad(const QByteArray& pfad);
   // The lines of the result page for these seat orders.
-  static QStringList resultat_erstellen(std::vector<Sitzordnung> ordnungen, QByteArray pfad);
+  static QStringList resultat_erstellen(const std::vector<Sitzordnung>& ordnungen,
+                                        const QByteArray& pfad);
   // --- end commands ---
 
   // --- Drawing editor (work in drawing/) ---

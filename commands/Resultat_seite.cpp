@@ -16,13 +16,13 @@ constexpr char trenner = '/';
 #endif
 }  // namespace
 
-QByteArray name_aus_pfad(QByteArray pfad) {
+QByteArray name_aus_pfad(const QByteArray& pfad) {
   const qsizetype letzter = pfad.lastIndexOf(trenner);
   return letzter < 0 ? pfad : pfad.mid(letzter + 1);
 }
 
-QStringList resultat_erstellen(std::vector<Sitzordnung> ordnungen, QByteArray pfad) {
-  const QByteArray titel = name_aus_pfad(std::move(pfad));
+QStringList resultat_erstellen(const std::vector<Sitzordnung>& ordnungen, const QByteArray& pfad) {
+  const QByteArray titel = name_aus_pfad(pfad);
   QStringList zeilen = {
       QStringLiteral("<!DOCTYPE html>"),
       QStringLiteral("<html lang=\"de\">"),

@@ -15,10 +15,10 @@ namespace merovalquint {
 
 // The page title: what follows the last directory separator of the
 // narrow path.
-QByteArray name_aus_pfad(QByteArray pfad);
+QByteArray name_aus_pfad(const QByteArray& pfad);
 
 // The lines of the result page for these seat orders.
-QStringList resultat_erstellen(std::vector<Sitzordnung> ordnungen, QByteArray pfad);
+QStringList resultat_erstellen(const std::vector<Sitzordnung>& ordnungen, const QByteArray& pfad);
 
 // A page that could not be saved; the earlier page is as it was.
 class Seite_nicht_gespeichert : public std::runtime_error {

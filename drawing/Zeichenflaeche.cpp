@@ -44,9 +44,9 @@ QPoint anfang(const Zeichnungselement& e) { return {e.startx, e.starty}; }
 void uebertragen(const QImage& von, QImage& nach, const malen::Bereich& bereich) {
   const QRect r = bereich.als_rect();
   const auto bytes = static_cast<std::size_t>(r.width()) * sizeof(QRgb);
+  const auto links = static_cast<std::ptrdiff_t>(r.left()) * std::ptrdiff_t{sizeof(QRgb)};
   for (int y = r.top(); y <= r.bottom(); ++y) {
-    std::memcpy(nach.scanLine(y) + r.left() * static_cast<int>(sizeof(QRgb)),
-                von.constScanLine(y) + r.left() * static_cast<int>(sizeof(QRgb)), bytes);
+    std::memcpy(nach.scanLine(y) + links, von.constScanLine(y) + links, bytes);
   }
 }
 QPoint ende(const Zeichnungselement& e) { return {e.endx, e.endy}; }

@@ -27,7 +27,7 @@ class Zeichnung_fehler : public std::runtime_error {
 // one from exhausting memory or time. The writer keeps to them as well,
 // so that every file it writes can be read back.
 inline constexpr std::size_t hoechstzahl_figuren = 100'000;
-inline constexpr std::uintmax_t hoechste_dateigroesse = 64u * 1024u * 1024u;
+inline constexpr std::uintmax_t hoechste_dateigroesse = std::uintmax_t{64} * 1024 * 1024;
 
 // The base path followed by "_zeichnung.xml". The name is put together in
 // the narrow text of plattform::in_ansi (UTF-8 on Linux, in every locale);

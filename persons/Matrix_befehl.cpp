@@ -24,10 +24,10 @@ void startmatrix_erstellen(const QString& basis, const std::vector<QAction*>& ge
   const auto n = static_cast<std::int32_t>(punkte.size());
   plattform::Aktionen_gesperrt warten(gesperrt);
   Startmatrix matrix = Matrix::erstellen(std::move(punkte));
-  matrix_speichern(basis, n, std::move(matrix));
+  matrix_speichern(basis, n, matrix);
 }
 
-void matrix_speichern(const QString& basis, std::int32_t n, Startmatrix matrix) {
+void matrix_speichern(const QString& basis, std::int32_t n, const Startmatrix& matrix) {
   matrixdatei::schreiben(plattform::seitendatei(basis, Seitendatei::matrix), n, matrix);
 }
 

@@ -20,7 +20,7 @@ Startmatrix matrix_lesen(const QString& basis);
 
 // Writes n rows of n - 1 cells of the matrix; an earlier file survives a
 // failed save.
-void matrix_speichern(const QString& basis, std::int32_t n, Startmatrix matrix);
+void matrix_speichern(const QString& basis, std::int32_t n, const Startmatrix& matrix);
 
 // The command. The construction lets the message loop run, where a click
 // queued meanwhile would be served: `gesperrt`, the command's own action

@@ -79,7 +79,7 @@ Startmatrix Matrix::erstellen(std::vector<std::int32_t> punkte) {
 }
 
 std::vector<std::int32_t> Matrix::nachbarn(std::int32_t i, std::int32_t punkte_i,
-                                           std::vector<std::int32_t> punkte) {
+                                           const std::vector<std::int32_t>& punkte) {
   zeigen(&Tdlg_matrix::pgb_person, i);
   zeigen(&Tdlg_matrix::pgb_matrix, 1);
 

@@ -21,7 +21,7 @@ struct Matrix {
   // in ascending index order. While there is a progress window, its bars
   // show the row and then count n - 1 passes.
   static std::vector<std::int32_t> nachbarn(std::int32_t i, std::int32_t punkte_i,
-                                            std::vector<std::int32_t> punkte);
+                                            const std::vector<std::int32_t>& punkte);
 
   static void tauschen(std::int32_t& a, std::int32_t& b);
   // Distances are exact also where two 32-bit values lie further apart

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every check, each step
-# timed: the program with all its tests and the format check, the same
-# tests under ASan/UBSan, the thread test under TSan, and the fuzz harnesses
-# over their seed corpora and regression inputs. Exits non-zero at the
+# timed: the program with all its tests and the format check, clang-tidy,
+# the same tests under ASan/UBSan, the thread test under TSan, and the fuzz
+# harnesses over their seed corpora and regression inputs. Exits non-zero at the
 # first step that fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -52,6 +52,13 @@ tsan_thread_test() {
   QT_QPA_PLATFORM=offscreen ctest --test-dir build-tsan -R '^test_thread_zeit$' --output-on-failure
 }
 
+# clang-tidy with the repository's .clang-tidy over every source file the
+# normal build compiles (the fuzz harnesses are built by clang alone).
+statische_pruefung() {
+  git ls-files '*.cpp' | grep -v '^fuzz/' |
+    xargs -P"$kerne" -n4 clang-tidy -p build --quiet
+}
+
 fuzz_bauen() {
   CC=clang CXX=clang++ bauen build-fuzz -DMEROVALQUINT_FUZZ=ON
   cmake --build build-fuzz -j"$kerne" --target fuzz_harnesse
@@ -64,7 +71,7 @@ fuzz_korpora() {
 schritt "Abhängigkeiten" bash tools/install-deps.sh
 schritt "Bauen" normal_bauen
 schritt "Tests" normal_testen
-# Static analysis (clang-tidy over build/compile_commands.json) goes here.
+schritt "clang-tidy" statische_pruefung
 schritt "ASan/UBSan bauen" asan_bauen
 schritt "ASan/UBSan Tests" asan_testen
 schritt "TSan Thread-Test" tsan_thread_test

@@ -185,7 +185,7 @@ std::optional<QString> Fremde_fenster::Verbindung::text(xcb_window_t fenster, xc
 }
 
 std::optional<QString> Fremde_fenster::Verbindung::titel(xcb_window_t fenster) {
-  if (const auto utf8 = text(fenster, atome[net_wm_name], atome[utf8_string])) return utf8;
+  if (auto utf8 = text(fenster, atome[net_wm_name], atome[utf8_string])) return utf8;
   return text(fenster, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY);
 }
 

@@ -20,7 +20,7 @@ inline constexpr std::uint32_t ende = 0xFFFFFFFFu;
 // Help files are small; these bounds keep a hostile file from making the
 // viewer hold more than it could ever show.
 inline constexpr std::uint32_t groesste_datei = 16u * 1024u * 1024u;
-inline constexpr std::uint64_t groesstes_paket = 64u * 1024u * 1024u;
+inline constexpr std::uint64_t groesstes_paket = std::uint64_t{64} * 1024 * 1024;
 inline constexpr std::uint32_t meiste_dateien = 20000;
 inline constexpr std::uint32_t laengster_pfad = 1024;
 

@@ -74,7 +74,7 @@ class Themenleser {
 
 QString chm_text(const QByteArray& bytes) {
   QStringDecoder utf8(QStringDecoder::Utf8);
-  const QString text = utf8(bytes);
+  QString text = utf8(bytes);
   if (!utf8.hasError()) return text;
   return QString::fromLatin1(bytes);
 }

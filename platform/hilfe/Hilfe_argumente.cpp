@@ -25,7 +25,7 @@ QString hilfedatei_suchen(const QString& datei, const QString& arbeitsordner,
   if (datei.isEmpty()) return {};
   if (QFileInfo(datei).isAbsolute()) return QFileInfo(datei).isFile() ? datei : QString();
   for (const QString& ordner : {arbeitsordner, programmordner}) {
-    const QString kandidat = QDir::cleanPath(QDir(ordner).filePath(datei));
+    QString kandidat = QDir::cleanPath(QDir(ordner).filePath(datei));
     if (QFileInfo(kandidat).isFile()) return kandidat;
   }
   return {};

@@ -26,7 +26,7 @@ bool ist_seite(const QString& pfad) {
 // The contents file the system file names, else the first one there is.
 QString inhaltsdatei(const Chm_archiv& archiv, const Chm_system& system) {
   if (!system.inhaltsdatei.isEmpty()) {
-    const QString genannt = thema_finden(archiv, system.inhaltsdatei);
+    QString genannt = thema_finden(archiv, system.inhaltsdatei);
     if (!genannt.isEmpty()) return genannt;
   }
   for (const QString& pfad : archiv.pfade()) {

@@ -23,7 +23,7 @@ namespace {
 QString seitentext(const QByteArray& bytes) {
   QStringDecoder dekoder = QStringDecoder::decoderForHtml(bytes);
   if (dekoder.isValid()) {
-    const QString text = dekoder(bytes);
+    QString text = dekoder(bytes);
     if (!dekoder.hasError()) return text;
   }
   return chm_text(bytes);

@@ -77,7 +77,7 @@ class Tag_leser {
       const QChar zeichen = text_[stelle_++];
       const qsizetype schluss = text_.indexOf(zeichen, stelle_);
       const qsizetype ende = schluss < 0 ? text_.size() : schluss;
-      const QString wert = text_.mid(stelle_, ende - stelle_);
+      QString wert = text_.mid(stelle_, ende - stelle_);
       stelle_ = schluss < 0 ? ende : ende + 1;
       return wert;
     }

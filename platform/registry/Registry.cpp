@@ -22,7 +22,7 @@ using registry_namen::anzeigbar;
 namespace wert = registry_wert;
 
 // A value file beyond this size is no value of ours; it is not loaded.
-constexpr qint64 groesste_wertdatei = 64 * 1024;
+constexpr qint64 groesste_wertdatei = qint64{64} * 1024;
 
 Registry_fehler holen_fehlgeschlagen(const QString& name) {
   return Registry_fehler(

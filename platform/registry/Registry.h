@@ -53,7 +53,7 @@ class Registry {
   // one; it raises "Fehler beim Setzen der Daten für '%s': <Grund>", the
   // reason in German.
   std::int32_t ganzzahl_lesen(const QString& name) const;
-  void ganzzahl_schreiben(const QString& name, std::int32_t wert);
+  void ganzzahl_schreiben(const QString& name, std::int32_t zahl);
   void text_schreiben(const QString& name, const QString& text);
   void binaer_schreiben(const QString& name, const QByteArray& daten);
 

@@ -71,7 +71,7 @@ class Ribbon : public QWidget {
 
   // Makes the page active, which selects its tab. A page of another ribbon
   // or nullptr is ignored.
-  void aktive_seite_setzen(Ribbon_seite* seite);
+  void aktive_seite_setzen(Ribbon_seite* ziel);
   Ribbon_seite* aktive_seite() const;
 
   // The index of the selected tab (-1 with no pages), a tab's caption (empty

@@ -226,7 +226,10 @@ class Umkodierer {
   }
 
  private:
-  static iconv_t ungueltig() { return reinterpret_cast<iconv_t>(std::intptr_t{-1}); }
+  // iconv_open's failure value is the handle (iconv_t)-1.
+  static iconv_t ungueltig() {
+    return reinterpret_cast<iconv_t>(std::intptr_t{-1});  // NOLINT(performance-no-int-to-ptr)
+  }
   iconv_t wandler_;
 };
 
@@ -264,7 +267,8 @@ std::size_t utf8_zeichen(std::string_view s, std::size_t i, std::uint32_t& zeich
   if (b0 < 0x80) {
     zeichen = b0;
     return 1;
-  } else if (b0 >= 0xC2 && b0 <= 0xDF) {
+  }
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
     laenge = 2;
     zeichen = b0 & 0x1Fu;
   } else if (b0 >= 0xE0 && b0 <= 0xEF) {

@@ -50,7 +50,8 @@ class Modal {
 
   // Reads the next message box into `ziel` and presses its button `knopf`
   // (the first one when empty).
-  static QTimer* box_beantworten(std::shared_ptr<Gelesene_box> ziel, const QString& knopf = {}) {
+  static QTimer* box_beantworten(const std::shared_ptr<Gelesene_box>& ziel,
+                                 const QString& knopf = {}) {
     return beim_naechsten([ziel, knopf](QWidget* fenster) {
       auto* box = qobject_cast<QMessageBox*>(fenster);
       if (!box) {

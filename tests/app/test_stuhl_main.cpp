@@ -56,7 +56,7 @@ QStringList sortiert(QStringList l) {
 
 // Answers the project dialog with `pfad` (or cancels with an empty one)
 // and remembers the dialog's title.
-QPointer<QTimer> dialog_beantworten(std::shared_ptr<QString> titel, const QString& pfad) {
+QPointer<QTimer> dialog_beantworten(const std::shared_ptr<QString>& titel, const QString& pfad) {
   return Modal::beim_naechsten([titel, pfad](QWidget* fenster) {
     auto* dialog = qobject_cast<QFileDialog*>(fenster);
     *titel = fenster->windowTitle();

@@ -80,8 +80,9 @@ const std::vector<Speicherung>& alle_speicherungen() {
        }},
       {"Zeichnungsdatei",
        [](const fs::path& o, int fassung) {
-         zeichnung_schreiben(std::vector<Zeichnungselement>(fassung * 3, figur(fassung)),
-                             o / "Fest_zeichnung.xml");
+         zeichnung_schreiben(
+             std::vector<Zeichnungselement>(std::size_t{3} * fassung, figur(fassung)),
+             o / "Fest_zeichnung.xml");
        },
        [](const fs::path& o, const std::string& grund) {
          return gescheitert(o / "Fest_zeichnung.xml", grund);

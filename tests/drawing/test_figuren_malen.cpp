@@ -148,7 +148,7 @@ QImage zugeschnitten_gemalt(const Zeichnungselement& e) { return einzeln_zugesch
 
 TEST(FigurenMalen, GewoehnlicheFigurenGebenDiePixelVonFigurNachFigur) {
   for (std::uint32_t saat = 1; saat <= 40; ++saat) {
-    const auto figuren = gewoehnliche_figuren(saat, 25 * saat);
+    const auto figuren = gewoehnliche_figuren(saat, std::size_t{25} * saat);
     QImage soll = weisses_bild();
     test::Bisheriges_malen bisher(soll);
     bisher.zeichnung_zeichnen(figuren);

@@ -83,7 +83,7 @@ class ZeichnungDatei : public ::testing::Test {
   }
 
   fs::path schreiben(const std::string& inhalt, const std::string& name = "F_zeichnung.xml") const {
-    const fs::path datei = pfad(name);
+    fs::path datei = pfad(name);
     std::ofstream aus(datei, std::ios::binary | std::ios::trunc);
     aus << inhalt;
     return datei;

@@ -362,6 +362,7 @@ class Test_zeichnung_editor : public QObject {
     std::mt19937 zufall(static_cast<std::uint32_t>(art) + 7);
     std::uniform_int_distribution<std::int32_t> x(-50, 700), y(-50, 500), kind(0, 3), dick(-1, 9);
     std::vector<Zeichnungselement> figuren;
+    figuren.reserve(400);
     for (int i = 0; i < 400; ++i)
       figuren.push_back(
           figur_aus(kind(zufall), x(zufall), y(zufall), x(zufall), y(zufall), dick(zufall)));

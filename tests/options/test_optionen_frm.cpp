@@ -79,7 +79,7 @@ struct Ablauf {
 // Arms for the next options window that becomes the modal window: hands
 // it to `bedienen`, which must close it, and reads and answers a message
 // box that comes up meanwhile. Other modal windows are left alone.
-QPointer<QTimer> beim_optionsfenster(std::shared_ptr<Ablauf> ablauf,
+QPointer<QTimer> beim_optionsfenster(const std::shared_ptr<Ablauf>& ablauf,
                                      std::function<void(Tfrm_optionen&)> bedienen) {
   auto* timer = new QTimer;
   timer->setInterval(10);
@@ -388,7 +388,7 @@ class Test_optionen_frm : public QObject {
       zeigen(f, [&](Tfrm_optionen& fenster) {
         const auto felder = fenster.eingaben();
         for (int i = 0; i < getippt.size(); ++i) {
-          tippen(felder[static_cast<std::size_t>(2 * i + 1)], getippt[i]);
+          tippen(felder[2 * static_cast<std::size_t>(i) + 1], getippt[i]);
         }
         fenster.btn_ok->click();
       });
@@ -400,7 +400,7 @@ class Test_optionen_frm : public QObject {
     const auto felder = wieder.eingaben();
     for (int i = 0; i < getippt.size(); ++i) {
       const QString erwartet = getippt[i].trimmed().isEmpty() ? QString() : getippt[i];
-      QCOMPARE(felder[static_cast<std::size_t>(2 * i + 1)]->text(), erwartet);
+      QCOMPARE(felder[2 * static_cast<std::size_t>(i) + 1]->text(), erwartet);
       QVERIFY(felder[static_cast<std::size_t>(2 * i)]->text().isEmpty());
     }
   }
@@ -598,7 +598,7 @@ class Test_optionen_frm : public QObject {
     haupt.aktionen_freigeben();
     QVERIFY(!haupt.act_optione->isEnabled());
     QCOMPARE(haupt.act_optione->text(), QStringLiteral("Optionen..."));
-    QVERIFY(haupt.rib_extra->findChildren<QWidget*>().size() > 0);
+    QVERIFY(!haupt.rib_extra->findChildren<QWidget*>().isEmpty());
 
     auto ablauf = std::make_shared<Ablauf>();
     QPointer<QTimer> waechter =

@@ -293,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Fehlerfall{"nicht wohlgeformt", ersetzt(sechs_gezaehlt(), "</optionen>", ""),
                                  "kein wohlgeformtes XML"},
                       Fehlerfall{"leere Datei", "", "Fest_optionen.xml"},
-                      Fehlerfall{"Binaerdaten", std::string("\x00\xFF\xFE\x01<optionen>", 15),
+                      Fehlerfall{"Binaerdaten", std::string("\x00\xFF\xFE\x01<optionen>", 14),
                                  "Fest_optionen.xml"},
                       Fehlerfall{"ungueltiges UTF-8", ersetzt(sechs_gezaehlt(), "n1", "\xC3\x28"),
                                  "Fest_optionen.xml"}),

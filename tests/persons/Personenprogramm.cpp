@@ -43,5 +43,5 @@ int main(int argc, char** argv) {
   fenster.resize(300, 200);
   fenster.show();
   QTimer::singleShot(60000, &anwendung, &QApplication::quit);
-  return anwendung.exec();
+  return QApplication::exec();
 }

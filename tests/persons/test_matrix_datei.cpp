@@ -170,7 +170,7 @@ TEST(MatrixDatei, FehlerhafteDateien) {
     std::string inhalt;
     std::string meldung;  // a leading "*" means: the message ends with the rest
   };
-  const std::string zehn_mb(10u * 1024u * 1024u, '7');
+  const std::string zehn_mb(std::size_t{10} * 1024 * 1024, '7');
   const std::vector<Fall> faelle = {
       {"leere Datei", "",
        "*ist kein wohlgeformtes XML-Dokument: kein Wurzelelement (Zeile 1, Spalte 1)"},

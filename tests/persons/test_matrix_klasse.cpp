@@ -169,7 +169,7 @@ class Test_matrix_klasse : public QObject {
             QByteArray::number(n) + " Personen, Lauf " + QByteArray::number(wiederholung);
         QVERIFY2(matrix == referenz, fall.constData());
         QVERIFY2(folge == referenzfolge, fall.constData());
-        QVERIFY2(folge.size() == n * (n + 1), fall.constData());
+        QVERIFY2(folge.size() == qsizetype{n} * (n + 1), fall.constData());
         QVERIFY(dlg_matrix == nullptr);
       }
     }

@@ -323,7 +323,7 @@ class Test_personen : public QObject {
     QTest::newRow("zehn Megabyte in punkte")
         << QString()
         << "<personendaten><p><punkte>1</punkte></p><p><punkte>" +
-               QByteArray(10 * 1024 * 1024, '9') + "</punkte></p></personendaten>"
+               QByteArray(qsizetype{10} * 1024 * 1024, '9') + "</punkte></p></personendaten>"
         << "'9999999999999999999999999999999999999999…' (10485760 Zeichen) ist kein gültiger "
            "Integerwert"
         << 0;

@@ -293,7 +293,7 @@ TEST_F(PersonenDatei, EntitaetenBleibenWirkungslos) {
   const auto anfang = std::chrono::steady_clock::now();
   for (const auto& [inhalt, verweis] : {std::pair{bombe, "&a9;"}, std::pair{extern_, "&xxe;"}}) {
     const std::string meldung =
-        ergebnis_oder_meldung([&] { personendatei::namen_lesen(schreiben(inhalt)); });
+        ergebnis_oder_meldung([&, &text = inhalt] { personendatei::namen_lesen(schreiben(text)); });
     EXPECT_NE(meldung.find(std::string("verwendet die Entität \"") + verweis + "\""),
               std::string::npos)
         << meldung;

@@ -70,7 +70,7 @@ inline Sitzordnung wortgetreu_tauschen(Sitzordnung ordnung, const Personendaten&
 inline std::vector<Sitzordnung> wortgetreu_schuteln(
     const Startmatrix& matrix, std::int32_t anzahl_resultate, std::int32_t start_person,
     const Personendaten& daten, std::int32_t anzahl_tausch, std::int32_t sekunden,
-    Sitzordnung start, void (*nachrichten_schritt)(), std::int64_t (*uhr)()) {
+    const Sitzordnung& start, void (*nachrichten_schritt)(), std::int64_t (*uhr)()) {
   const std::int64_t ende = uhr() + sekunden;
   Sitzordnung aktuell = start.empty() ? Samel::setzen_frei(matrix, start_person, daten) : start;
   std::vector<Sitzordnung> behalten = {aktuell};

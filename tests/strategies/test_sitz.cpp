@@ -59,7 +59,8 @@ TEST(Sitz, BeideOrdnungenSindVollstaendigUndRichtigBewertet) {
 TEST(Sitz, SetzenLaesstDieEingabenUnveraendert) {
   const auto matrix = matrix_aus_punkte({10, 12, 11, 20});
   const auto daten = daten_aus_punkte({10, 12, 11, 20});
-  const auto matrix_vorher = matrix;
+  // The copy is what the call's input is compared with afterwards.
+  const auto matrix_vorher = matrix;  // NOLINT(performance-unnecessary-copy-initialization)
   Sitz::setzen(matrix, 2, daten);
   EXPECT_EQ(matrix, matrix_vorher);
 

@@ -72,8 +72,8 @@ TEST(Tauschschritt, FormNachPlaetzenTauschenUndBudget) {
       {65536, 1, standard, Form::tauschliste},  // the last position that fits an entry
       {65537, 1, standard, Form::direkt},
       {100, 10, 0, Form::direkt},
-      {100, 10, 32768 * 20 * 2, Form::tauschliste},
-      {100, 10, 32768 * 20 * 2 - 1, Form::direkt},
+      {100, 10, std::size_t{32768} * 20 * 2, Form::tauschliste},
+      {100, 10, std::size_t{32768} * 20 * 2 - 1, Form::direkt},
   };
   for (const auto& f : faelle) {
     EXPECT_EQ(Tauschschritt(f.n, f.tausch, f.budget).form(), f.form)

@@ -70,7 +70,7 @@ TEST(SicherSpeichern, VerweigertMitGrundUndLaesstDasAlteStehen) {
       // Also for root, whom the system would let write it.
       {"schreibgeschützt",
        [](const Temp_ordner& o) {
-         const fs::path datei = o.schreiben("x.xml", "alt");
+         fs::path datei = o.schreiben("x.xml", "alt");
          fs::permissions(datei, fs::perms::owner_read | fs::perms::group_read);
          return datei;
        },

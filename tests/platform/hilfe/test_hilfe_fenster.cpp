@@ -80,7 +80,7 @@ class Oeffner {
     return datei.fileName();
   }
   QString ausfuehrbar(const QString& name, const QByteArray& skript) {
-    const QString pfad = anlegen(name, skript);
+    QString pfad = anlegen(name, skript);
     QFile::setPermissions(pfad, QFile::permissions(pfad) | QFileDevice::ExeOwner);
     return pfad;
   }
@@ -474,7 +474,7 @@ class Test_hilfe_fenster : public QObject {
   // message as well.
   void feindlicheKartenGebenDieMeldung_data() {
     QTest::addColumn<QByteArray>("paket");
-    const std::string trenner(256 * 1024, '/');
+    const std::string trenner(std::size_t{256} * 1024, '/');
     QTest::newRow("4000 Namen ohne Ende")
         << mit_karte(karte(4000, 4096), std::string(16 << 20, 'a'));
     QTest::newRow("Name aus Trennern") << mit_karte(karte(1, 0), trenner + "uebersicht.htm");

@@ -196,10 +196,10 @@ TEST(Hilfe_kontexte, LangeNamenMitVielenTrennern) {
     tief += QStringLiteral("/a");
     archiv.hinzufuegen(tief + QStringLiteral("/x.htm"), "x");
   }
-  const QString trenner = QStringLiteral("/a").repeated(128 * 1024);
+  const QString trenner = QStringLiteral("/a").repeated(qsizetype{128} * 1024);
   EXPECT_EQ(thema_finden(archiv, trenner + QStringLiteral("/x.htm")),
             tief + QStringLiteral("/x.htm"));
-  EXPECT_EQ(thema_finden(archiv, QStringLiteral("\\A").repeated(128 * 1024) + "\\X.HTM"),
+  EXPECT_EQ(thema_finden(archiv, QStringLiteral("\\A").repeated(qsizetype{128} * 1024) + "\\X.HTM"),
             tief + QStringLiteral("/x.htm"));
   EXPECT_TRUE(thema_finden(archiv, trenner + QStringLiteral("/y.htm")).isEmpty());
   EXPECT_TRUE(thema_finden(archiv, trenner).isEmpty());
@@ -334,7 +334,7 @@ TEST(Hilfe_inhalt, UnbekannteZeichenreferenzenBleibenStehen) {
             QStringLiteral("&bogus; &#xD800; &#0; &#99999999; & &amp"));
   EXPECT_EQ(html_text(QStringLiteral("&#x000000041; &#0000065; &&amp;")),
             QStringLiteral("&#x000000041; A &&"));
-  const QString ohne_schluss(256 * 1024, QLatin1Char('&'));
+  const QString ohne_schluss(qsizetype{256} * 1024, QLatin1Char('&'));
   EXPECT_EQ(html_text(ohne_schluss + QStringLiteral(";")), ohne_schluss + QStringLiteral(";"));
 }
 

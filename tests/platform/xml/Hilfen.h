@@ -32,7 +32,7 @@ class Temp_ordner {
   std::filesystem::path pfad(std::string_view name) const { return ordner_ / name; }
 
   std::filesystem::path schreiben(std::string_view name, std::string_view bytes) const {
-    const auto datei = pfad(name);
+    auto datei = pfad(name);
     std::ofstream aus(datei, std::ios::binary);
     aus.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return datei;

@@ -124,7 +124,7 @@ TEST(XmlFehlerhaft, TiefeVerschachtelungWirdGelesen) {
 }
 
 TEST(XmlFehlerhaft, ZehnMegabyteTextInEinerZelle) {
-  constexpr std::size_t groesse = 10u * 1024u * 1024u;
+  constexpr std::size_t groesse = std::size_t{10} * 1024 * 1024;
   Temp_ordner ordner;
   Xml_dokument dokument;
   dokument.laden(ordner.schreiben(
