@@ -35,8 +35,16 @@ normal_testen() {
   QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$kerne"
 }
 
+# The sanitizer builds optimise less and keep only line tables: a report
+# still names file and line, and the build takes a third less time.
+sanitizer_bauen() {
+  local ordner=$1
+  shift
+  bauen "$ordner" -DMEROVALQUINT_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "$@"
+}
+
 asan_bauen() {
-  bauen build-asan -DMEROVALQUINT_SANITIZE=ON -DMEROVALQUINT_BENCH=OFF
+  sanitizer_bauen build-asan -DMEROVALQUINT_SANITIZE=ON
   cmake --build build-asan -j"$kerne"
 }
 
@@ -47,7 +55,7 @@ asan_testen() {
 # The thread test: the countdown clock with the search, and the calls it
 # hands to the user-interface thread.
 tsan_thread_test() {
-  bauen build-tsan -DMEROVALQUINT_TSAN=ON -DMEROVALQUINT_BENCH=OFF
+  sanitizer_bauen build-tsan -DMEROVALQUINT_TSAN=ON
   cmake --build build-tsan -j"$kerne" --target test_thread_zeit
   QT_QPA_PLATFORM=offscreen ctest --test-dir build-tsan -R '^test_thread_zeit$' --output-on-failure
 }
