@@ -236,9 +236,15 @@ bool deckt_ecken(const Bereich& ziel, Innen innen) {
   return std::all_of(punkte.begin(), punkte.end(), innen);
 }
 
+// The points (x, y) with ((x - cx) / a)^2 + ((y - cy) / b)^2 <= 1.
+struct Oval {
+  double cx, cy, a, b;
+};
+
 struct Deckung {
-  bool ganz = false;  // all of the area asked about
-  Bereich teil;       // else this part of it, maybe none
+  bool ganz = false;         // all of the area asked about
+  Bereich teil;              // else this part of it, maybe none,
+  std::optional<Oval> oval;  // and of it what lies in this
 };
 
 // A rectangle paints its inside with the brush and a band along its edges
@@ -254,10 +260,13 @@ Deckung rechteck_deckt(const Ecken& e, std::int32_t breite, const Bereich& ziel)
     const double dy = std::max({o - p.y, 0.0, p.y - u});
     return dx * dx + dy * dy <= rand * rand;
   });
-  if (ganz) return {true, {}};
+  if (ganz) return {true, {}, {}};
   const auto innen = static_cast<std::int64_t>(std::floor(rand * halbe_wurzel_zwei));
-  return {false, Bereich{e.x1 + 1 - innen, e.y1 + 1 - innen, e.x2 - 1 + innen, e.y2 - 1 + innen}
-                     .geschnitten(ziel)};
+  return {
+      false,
+      Bereich{e.x1 + 1 - innen, e.y1 + 1 - innen, e.x2 - 1 + innen, e.y2 - 1 + innen}.geschnitten(
+          ziel),
+      {}};
 }
 
 // An ellipse with its pen paints at least the ellipse whose half axes are
@@ -282,14 +291,15 @@ Deckung ellipse_deckt(const Ecken& e, std::int32_t breite, const Bereich& ziel) 
     const double u = (p.x - cx) / a, v = (p.y - cy) / b;
     return u * u + v * v <= 1.0;
   });
-  if (ganz) return {true, {}};
+  if (ganz) return {true, {}, {}};
   const auto halb_x = static_cast<std::int64_t>(std::floor(a * halbe_wurzel_zwei));
   const auto halb_y = static_cast<std::int64_t>(std::floor(b * halbe_wurzel_zwei));
   const auto mx = static_cast<std::int64_t>(std::ceil(cx));
   const auto my = static_cast<std::int64_t>(std::ceil(cy));
-  return {false,
-          Bereich{mx - halb_x + 1, my - halb_y + 1, mx + halb_x - 1, my + halb_y - 1}.geschnitten(
-              ziel)};
+  return {
+      false,
+      Bereich{mx - halb_x + 1, my - halb_y + 1, mx + halb_x - 1, my + halb_y - 1}.geschnitten(ziel),
+      Oval{cx, cy, a, b}};
 }
 
 // A line paints every point near enough to its segment.
@@ -304,7 +314,7 @@ Deckung linie_deckt(QPoint p1, QPoint p2, std::int32_t breite, const Bereich& zi
     const double ex = p.x - (ax + t * dx), ey = p.y - (ay + t * dy);
     return ex * ex + ey * ey <= rand * rand;
   });
-  return {ganz, {}};
+  return {ganz, {}, {}};
 }
 
 Deckung deckung(std::int32_t art, QPoint p1, QPoint p2, std::int32_t breite, const Bereich& ziel) {
@@ -314,76 +324,74 @@ Deckung deckung(std::int32_t art, QPoint p1, QPoint p2, std::int32_t breite, con
 }
 
 // What later figures surely paint, kept twice: the largest such areas
-// whole, and all of them as the tiles of the area they fill; an earlier
-// figure that lies wholly inside one area, or only on filled tiles,
-// cannot be seen.
+// whole, and all of them as the tiles they fill, together with the tiles
+// that need no painting; an earlier figure that lies wholly inside one
+// area, or only on such tiles, cannot be seen.
 class Verdeckt {
  public:
-  explicit Verdeckt(const Bereich& ziel)
-      : ziel_(ziel),
-        spalten_((ziel.rechts - ziel.links + kachel - 1) / kachel),
-        gefuellt_(
-            static_cast<std::size_t>(spalten_ * ((ziel.unten - ziel.oben + kachel - 1) / kachel)),
-            false) {}
+  explicit Verdeckt(const Kacheln& zu_malen) : kacheln_(zu_malen) { kacheln_.umkehren(); }
 
+  // A tile not wholly covered may still be covered where `b` meets it.
   bool verdeckt(const Bereich& b) const {
-    if (std::any_of(flaechen_.begin(), flaechen_.begin() + anzahl_,
-                    [&](const Bereich& f) { return f.enthaelt(b); }))
-      return true;
-    const Bereich k = beruehrte_kacheln(b);
-    for (std::int64_t y = k.oben; y < k.unten; ++y) {
-      for (std::int64_t x = k.links; x < k.rechts; ++x) {
-        if (!gefuellt_[index(x, y)]) return false;
-      }
-    }
-    return true;
+    const auto in_einer_flaeche = [&](const Bereich& teil) {
+      return std::any_of(flaechen_.begin(), flaechen_.begin() + anzahl_,
+                         [&](const Bereich& f) { return f.enthaelt(teil); });
+    };
+    return in_einer_flaeche(b) || kacheln_.haelt(b, in_einer_flaeche);
   }
 
-  void merken(const Bereich& b) {
-    if (b.leer()) return;
-    fuellen(b);
+  // The tiles still to be painted.
+  Kacheln offen() const {
+    Kacheln offen = kacheln_;
+    offen.umkehren();
+    return offen;
+  }
+
+  // Returns how many tiles are newly covered.
+  std::int64_t merken(const Deckung& d) {
+    const std::int64_t neu = (d.oval ? oval_merken(*d.oval) : 0) + flaeche_merken(d.teil);
+    return neu;
+  }
+
+ private:
+  // Each row of tiles as far as its corners lie in the oval.
+  std::int64_t oval_merken(const Oval& o) {
+    const Bereich bitmap = kacheln_.bitmap();
+    const auto von =
+        std::max<std::int64_t>(0, static_cast<std::int64_t>(o.cy - o.b) / Kacheln::kante);
+    std::int64_t neu = 0;
+    for (std::int64_t y0 = von * Kacheln::kante; y0 < bitmap.unten; y0 += Kacheln::kante) {
+      const std::int64_t y1 = std::min(y0 + Kacheln::kante, bitmap.unten);
+      const double abstand = std::max(std::abs(static_cast<double>(y0) - o.cy),
+                                      std::abs(static_cast<double>(y1) - o.cy));
+      if (abstand > o.b) {
+        if (static_cast<double>(y0) > o.cy) break;
+        continue;
+      }
+      const double halb = o.a * std::sqrt(1.0 - (abstand / o.b) * (abstand / o.b));
+      const auto links = static_cast<std::int64_t>(std::ceil(std::max(o.cx - halb, -1.0)));
+      const auto rechts = static_cast<std::int64_t>(
+          std::floor(std::min(o.cx + halb, static_cast<double>(bitmap.rechts) + 1)));
+      neu += kacheln_.innere_nehmen({links, y0, rechts, y1});
+    }
+    return neu;
+  }
+
+  std::int64_t flaeche_merken(const Bereich& b) {
+    if (b.leer()) return 0;
+    const std::int64_t neu = kacheln_.innere_nehmen(b);
     if (anzahl_ < flaechen_.size()) {
       flaechen_[anzahl_++] = b;
-      return;
+      return neu;
     }
     auto kleinste = std::min_element(
         flaechen_.begin(), flaechen_.end(),
         [](const Bereich& x, const Bereich& y) { return x.flaeche() < y.flaeche(); });
     if (kleinste->flaeche() < b.flaeche()) *kleinste = b;
+    return neu;
   }
 
- private:
-  static constexpr std::int64_t kachel = 16;
-
-  std::size_t index(std::int64_t x, std::int64_t y) const {
-    return static_cast<std::size_t>(y * spalten_ + x);
-  }
-
-  // The tiles that share a pixel with `b`.
-  Bereich beruehrte_kacheln(const Bereich& b) const {
-    return {(b.links - ziel_.links) / kachel, (b.oben - ziel_.oben) / kachel,
-            (b.rechts - ziel_.links + kachel - 1) / kachel,
-            (b.unten - ziel_.oben + kachel - 1) / kachel};
-  }
-
-  // The tiles wholly inside `b`. The last tile of a row or column ends
-  // where the area ends, so it is inside when `b` reaches that far.
-  void fuellen(const Bereich& b) {
-    const auto bis = [&](std::int64_t kante, std::int64_t ende, std::int64_t anfang) {
-      return kante == ende ? (ende - anfang + kachel - 1) / kachel : (kante - anfang) / kachel;
-    };
-    const std::int64_t x0 = (b.links - ziel_.links + kachel - 1) / kachel;
-    const std::int64_t y0 = (b.oben - ziel_.oben + kachel - 1) / kachel;
-    const std::int64_t x1 = bis(b.rechts, ziel_.rechts, ziel_.links);
-    const std::int64_t y1 = bis(b.unten, ziel_.unten, ziel_.oben);
-    for (std::int64_t y = y0; y < y1; ++y) {
-      for (std::int64_t x = x0; x < x1; ++x) gefuellt_[index(x, y)] = true;
-    }
-  }
-
-  Bereich ziel_;
-  std::int64_t spalten_;
-  std::vector<bool> gefuellt_;
+  Kacheln kacheln_;
   std::array<Bereich, 32> flaechen_{};
   std::size_t anzahl_ = 0;
 };
@@ -414,41 +422,6 @@ Sicht ferne_ellipse(QPoint p1, QPoint p2, std::int32_t breite, QSize bitmap) {
 }
 
 }  // namespace
-
-// ---- Bereich ----------------------------------------------------------------------
-
-Bereich Bereich::aus(const QRect& rechteck) {
-  return {rechteck.left(), rechteck.top(), std::int64_t{rechteck.left()} + rechteck.width(),
-          std::int64_t{rechteck.top()} + rechteck.height()};
-}
-
-Bereich Bereich::geschnitten(const Bereich& anderer) const {
-  return {std::max(links, anderer.links), std::max(oben, anderer.oben),
-          std::min(rechts, anderer.rechts), std::min(unten, anderer.unten)};
-}
-
-Bereich Bereich::vereinigt(const Bereich& anderer) const {
-  if (leer()) return anderer;
-  if (anderer.leer()) return *this;
-  return {std::min(links, anderer.links), std::min(oben, anderer.oben),
-          std::max(rechts, anderer.rechts), std::max(unten, anderer.unten)};
-}
-
-bool Bereich::enthaelt(const Bereich& anderer) const {
-  if (anderer.leer()) return true;
-  return links <= anderer.links && oben <= anderer.oben && anderer.rechts <= rechts &&
-         anderer.unten <= unten;
-}
-
-Bereich Bereich::erweitert(std::int64_t rand) const {
-  return {links - rand, oben - rand, rechts + rand, unten + rand};
-}
-
-QRect Bereich::als_rect() const {
-  if (leer()) return {};
-  return {static_cast<int>(links), static_cast<int>(oben), static_cast<int>(rechts - links),
-          static_cast<int>(unten - oben)};
-}
 
 // ---- painting ---------------------------------------------------------------------
 
@@ -495,15 +468,29 @@ void figur_malen(QPainter& maler, std::int32_t art, QPoint p1, QPoint p2, std::i
 
 // From the last figure back: each is kept when some pixel it can touch in
 // the area lies outside what the figures after it surely paint; a figure
-// that surely paints the whole area hides all before it.
-std::vector<Zu_malen> sichtbare_figuren(std::span<const Zeichnungselement> figuren,
-                                        std::int32_t anfangsbreite, const Bereich& bereich,
-                                        QSize bitmap) {
-  std::vector<Zu_malen> ergebnis;
-  const Bereich ziel = bereich.geschnitten(Bereich::von(bitmap));
-  if (ziel.leer()) return ergebnis;
+// that surely paints the whole area hides all before it. The tiles left
+// to paint shrink as later figures cover them; a new part of the plan
+// begins whenever a few more are covered, so that a figure is painted on
+// hardly more than it shows while there are only a few parts to set.
+Malplan sichtbare_figuren(std::span<const Zeichnungselement> figuren, std::int32_t anfangsbreite,
+                          const Kacheln& bereich) {
+  constexpr std::int64_t hoechstens_teile = 32;
+  Malplan plan;
+  const Bereich ziel = bereich.umriss();
+  if (ziel.leer()) return plan;
+  const QSize bitmap = bereich.bitmap().als_rect().size();
   const std::vector<std::int32_t> breite = breiten(figuren, anfangsbreite);
-  Verdeckt verdeckt(ziel);
+  const std::int64_t schwelle = std::max<std::int64_t>(1, bereich.anzahl() / hoechstens_teile);
+  std::int64_t seit_teil = 0;
+  Verdeckt verdeckt(bereich);
+  plan.teile.push_back(bereich);
+  const auto aufnehmen = [&](std::size_t i) {
+    if (seit_teil >= schwelle) {
+      plan.teile.push_back(verdeckt.offen());
+      seit_teil = 0;
+    }
+    plan.figuren.push_back({i, breite[i], plan.teile.size() - 1});
+  };
   for (std::size_t i = figuren.size(); i-- > 0;) {
     const Zeichnungselement& e = figuren[i];
     const Bereich beruehrt = reichweite(e.figur, anfang(e), ende(e), breite[i]).geschnitten(ziel);
@@ -511,17 +498,17 @@ std::vector<Zu_malen> sichtbare_figuren(std::span<const Zeichnungselement> figur
     if (e.figur == figur::kreis && !wie_gewohnt(e.figur, anfang(e), ende(e), bitmap)) {
       const Sicht sicht = ferne_ellipse(anfang(e), ende(e), breite[i], bitmap);
       if (sicht == Sicht::keine) continue;
-      ergebnis.push_back({i, breite[i]});
+      aufnehmen(i);
       if (sicht == Sicht::ganz) break;
     } else {
-      ergebnis.push_back({i, breite[i]});
+      aufnehmen(i);
     }
     const Deckung d = deckung(e.figur, anfang(e), ende(e), breite[i], ziel);
     if (d.ganz) break;
-    verdeckt.merken(d.teil);
+    seit_teil += verdeckt.merken(d);
   }
-  std::reverse(ergebnis.begin(), ergebnis.end());
-  return ergebnis;
+  std::reverse(plan.figuren.begin(), plan.figuren.end());
+  return plan;
 }
 
 }  // namespace merovalquint::malen

@@ -19,32 +19,10 @@
 #include <span>
 #include <vector>
 
+#include "Kacheln.h"
 #include "Zeichnungselement.h"
 
 namespace merovalquint::malen {
-
-// Pixels [links, rechts) x [oben, unten); wide enough for the extent of
-// any figure, so that no sum of coordinates and pen overflows.
-struct Bereich {
-  std::int64_t links = 0;
-  std::int64_t oben = 0;
-  std::int64_t rechts = 0;
-  std::int64_t unten = 0;
-
-  static Bereich aus(const QRect& rechteck);
-  static Bereich von(QSize groesse) { return {0, 0, groesse.width(), groesse.height()}; }
-  bool leer() const { return links >= rechts || oben >= unten; }
-  std::int64_t flaeche() const { return leer() ? 0 : (rechts - links) * (unten - oben); }
-  Bereich geschnitten(const Bereich& anderer) const;
-  // The smallest area that holds both.
-  Bereich vereinigt(const Bereich& anderer) const;
-  bool enthaelt(const Bereich& anderer) const;
-  Bereich erweitert(std::int64_t rand) const;
-  // Only for an area inside a bitmap.
-  QRect als_rect() const;
-
-  friend bool operator==(const Bereich&, const Bereich&) = default;
-};
 
 // The widest pen the painter takes. A wider one is painted as this one.
 inline constexpr std::int32_t groesste_stiftbreite = 32767;
@@ -68,19 +46,25 @@ Bereich reichweite(std::int32_t art, QPoint p1, QPoint p2, std::int32_t breite);
 void figur_malen(QPainter& maler, std::int32_t art, QPoint p1, QPoint p2, std::int32_t breite,
                  QSize bitmap);
 
-// A figure to paint and the pen width it is painted with.
+// A figure to paint, the pen width it is painted with, and the tiles it
+// is painted on: `Malplan::teile[teil]`.
 struct Zu_malen {
   std::size_t index;
   std::int32_t breite;
+  std::size_t teil;
 };
 
-// The figures, in list order, that leave pixels in `bereich` (inside a
-// bitmap of size `bitmap`) which the figures after them do not paint over,
-// when each is painted with the pen width of the figure before it set
-// (the first with `anfangsbreite`). Painting only these gives the pixels
-// of painting them all.
-std::vector<Zu_malen> sichtbare_figuren(std::span<const Zeichnungselement> figuren,
-                                        std::int32_t anfangsbreite, const Bereich& bereich,
-                                        QSize bitmap);
+// The figures, in list order, that leave pixels in the tiles `bereich` of
+// a bitmap which the figures after them do not paint over, when each is
+// painted with the pen width of the figure before it set (the first with
+// `anfangsbreite`); each to be painted only on those of the tiles that
+// no later figure paints over wholly. Painting only these so gives the
+// pixels of painting them all.
+struct Malplan {
+  std::vector<Zu_malen> figuren;
+  std::vector<Kacheln> teile;
+};
+Malplan sichtbare_figuren(std::span<const Zeichnungselement> figuren, std::int32_t anfangsbreite,
+                          const Kacheln& bereich);
 
 }  // namespace merovalquint::malen

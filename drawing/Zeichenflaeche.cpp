@@ -2,9 +2,11 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace merovalquint {
 
@@ -39,6 +41,7 @@ class Fingerabdruck {
 };
 
 QPoint anfang(const Zeichnungselement& e) { return {e.startx, e.starty}; }
+QPoint ende(const Zeichnungselement& e) { return {e.endx, e.endy}; }
 
 // Copies the pixels of `bereich` between two bitmaps of one size and format.
 void uebertragen(const QImage& von, QImage& nach, const malen::Bereich& bereich) {
@@ -49,7 +52,48 @@ void uebertragen(const QImage& von, QImage& nach, const malen::Bereich& bereich)
     std::memcpy(nach.scanLine(y) + links, von.constScanLine(y) + links, bytes);
   }
 }
-QPoint ende(const Zeichnungselement& e) { return {e.endx, e.endy}; }
+void nullen(QImage& bild, const malen::Bereich& bereich) {
+  const QRect r = bereich.als_rect();
+  const auto bytes = static_cast<std::size_t>(r.width()) * sizeof(QRgb);
+  const auto links = static_cast<std::ptrdiff_t>(r.left()) * std::ptrdiff_t{sizeof(QRgb)};
+  for (int y = r.top(); y <= r.bottom(); ++y) std::memset(bild.scanLine(y) + links, 0, bytes);
+}
+
+// The areas, as `Kacheln::flaechen` gives them, are the bands a region is
+// made of.
+QRegion region(const std::vector<malen::Bereich>& flaechen) {
+  std::vector<QRect> rechtecke;
+  rechtecke.reserve(flaechen.size());
+  for (const malen::Bereich& f : flaechen) rechtecke.push_back(f.als_rect());
+  QRegion region;
+  region.setRects(rechtecke.data(), static_cast<int>(rechtecke.size()));
+  return region;
+}
+
+// Each figure only on its tiles. On tiles outside them the painter may
+// still leave pixels of a flat ellipse with a thin pen: there later
+// figures paint over them, or they are not taken back from the copy.
+void figuren_malen(QPainter& maler, std::span<const Zeichnungselement> figuren,
+                   const malen::Malplan& plan, const QColor& farbe, QSize bitmap) {
+  maler.setBrush(Qt::white);
+  std::optional<std::int32_t> gesetzt;
+  std::optional<std::size_t> teil;
+  for (const malen::Zu_malen& z : plan.figuren) {
+    if (teil != z.teil) {
+      const malen::Kacheln& kacheln = plan.teile[z.teil];
+      if (kacheln.alle()) {
+        maler.setClipping(false);
+      } else {
+        maler.setClipRegion(region(kacheln.flaechen()));
+      }
+      teil = z.teil;
+    }
+    if (gesetzt != z.breite) maler.setPen(malen::stift(farbe, z.breite));
+    gesetzt = z.breite;
+    const Zeichnungselement& e = figuren[z.index];
+    malen::figur_malen(maler, e.figur, anfang(e), ende(e), z.breite, bitmap);
+  }
+}
 
 }  // namespace
 
@@ -65,6 +109,7 @@ void Zeichenflaeche::bitmap_anlegen(QSize groesse) {
   if (groesse.isEmpty()) return;  // a surface without pixels cuts everything off
   bitmap_ = QImage(groesse, QImage::Format_RGB32);
   bitmap_.fill(Qt::white);
+  gemalt_ = bitmap_.copy();
   abbild_vergessen();
 }
 
@@ -89,8 +134,7 @@ void Zeichenflaeche::figur_zeichnen(std::int32_t art, QPoint p1, QPoint p2) {
 }
 
 void Zeichenflaeche::figuren_zeichnen(std::span<const Zeichnungselement> figuren) {
-  const malen::Bereich bereich = neu_zu_malen(figuren);
-  if (!bitmap_.isNull()) bereich_malen(figuren, bereich);
+  if (!bitmap_.isNull()) kacheln_malen(figuren, neu_zu_malen(figuren));
   Fingerabdruck abdruck;
   for (const Zeichnungselement& e : figuren) abdruck.dazu(e);
   abbild_ = {figuren.size(), abdruck.wert(), breite_, farbe_.rgb()};
@@ -99,65 +143,105 @@ void Zeichenflaeche::figuren_zeichnen(std::span<const Zeichnungselement> figuren
 }
 
 // Where the bitmap already shows the figures of the last repaint, and
-// the list begins with them, painting again changes only what was drawn
-// since and what the figures after them touch. Anything else is painted
-// whole.
-malen::Bereich Zeichenflaeche::neu_zu_malen(std::span<const Zeichnungselement> figuren) const {
-  const malen::Bereich alles = malen::Bereich::von(bitmap_.size());
-  if (figuren.size() < abbild_.anzahl) return alles;
+// the list begins with them, painting again changes only the tiles
+// painted over since and those the figures after them touch. Anything
+// else is painted whole.
+malen::Kacheln Zeichenflaeche::neu_zu_malen(std::span<const Zeichnungselement> figuren) {
+  malen::Kacheln kacheln(bitmap_.size());
+  const std::optional<std::int32_t> breite = breite_nach_abbild(figuren);
+  if (!breite) {
+    kacheln.alle_nehmen();
+    return kacheln;
+  }
+  kacheln.unterschiede_nehmen(bitmap_, gemalt_, unsauber_);
+  neue_nehmen(figuren.subspan(abbild_.anzahl), *breite, kacheln);
+  return kacheln;
+}
+
+// The pen width after the figures of the last repaint, when the list
+// begins with them and painting them again would come out the same.
+std::optional<std::int32_t> Zeichenflaeche::breite_nach_abbild(
+    std::span<const Zeichnungselement> figuren) const {
+  if (figuren.size() < abbild_.anzahl) return std::nullopt;
   if (abbild_.anzahl > 0) {
     const bool breite_zaehlt = figuren.front().dick < 0;
     if (farbe_.rgb() != abbild_.farbe || (breite_zaehlt && breite_ != abbild_.anfangsbreite))
-      return alles;
+      return std::nullopt;
   }
   Fingerabdruck abdruck;
   std::int32_t breite = breite_;
-  malen::Bereich bereich = unsauber_;
-  for (std::size_t i = 0; i < figuren.size(); ++i) {
-    const Zeichnungselement& e = figuren[i];
+  for (const Zeichnungselement& e : figuren.first(abbild_.anzahl)) {
+    abdruck.dazu(e);
     breite = malen::naechste_breite(breite, e.dick);
-    if (i < abbild_.anzahl) {
-      abdruck.dazu(e);
-    } else {
-      bereich = bereich.vereinigt(malen::reichweite(e.figur, anfang(e), ende(e), breite));
-    }
   }
-  return abdruck.wert() == abbild_.fingerabdruck ? bereich : alles;
+  if (abdruck.wert() != abbild_.fingerabdruck) return std::nullopt;
+  return breite;
 }
 
-// A repaint of part of the bitmap paints the figures whole on a copy and
-// takes back only that part: the painter's own clipping lets a flat
-// ellipse drawn with a thin pen reach beyond it.
-void Zeichenflaeche::bereich_malen(std::span<const Zeichnungselement> figuren,
-                                   const malen::Bereich& bereich) {
+// A few new figures, as a drag appends, are painted alone on the probe to
+// find the tiles they touch; many, as a load brings, would cost as much as
+// the repaint and take the tiles of their whole rectangles.
+void Zeichenflaeche::neue_nehmen(std::span<const Zeichnungselement> neue, std::int32_t breite,
+                                 malen::Kacheln& kacheln) {
+  constexpr std::size_t wenige = 8;
   const malen::Bereich alles = malen::Bereich::von(bitmap_.size());
-  const malen::Bereich ziel = bereich.geschnitten(alles);
-  if (ziel.leer()) return;
-  const auto sichtbar = malen::sichtbare_figuren(figuren, breite_, ziel, bitmap_.size());
-  if (sichtbar.empty()) return;
-  const bool ganz = ziel == alles;
-  if (!ganz) {
-    if (puffer_.size() != bitmap_.size()) puffer_ = QImage(bitmap_.size(), bitmap_.format());
-    uebertragen(bitmap_, puffer_, ziel);
+  if (neue.size() > wenige) {
+    for (const Zeichnungselement& e : neue) {
+      breite = malen::naechste_breite(breite, e.dick);
+      kacheln.nehmen(malen::reichweite(e.figur, anfang(e), ende(e), breite));
+    }
+    return;
   }
+  if (probe_.size() != bitmap_.size()) {
+    probe_ = QImage(bitmap_.size(), QImage::Format_ARGB32_Premultiplied);
+    probe_.fill(0);
+  }
+  malen::Bereich beruehrt;
   {
-    QPainter maler(ganz ? &bitmap_ : &puffer_);
+    QPainter maler(&probe_);
     maler.setBrush(Qt::white);
-    std::optional<std::int32_t> gesetzt;
-    for (const malen::Zu_malen& z : sichtbar) {
-      if (gesetzt != z.breite) maler.setPen(malen::stift(farbe_, z.breite));
-      gesetzt = z.breite;
-      const Zeichnungselement& e = figuren[z.index];
-      malen::figur_malen(maler, e.figur, anfang(e), ende(e), z.breite, bitmap_.size());
+    for (const Zeichnungselement& e : neue) {
+      breite = malen::naechste_breite(breite, e.dick);
+      maler.setPen(malen::stift(Qt::black, breite));
+      malen::figur_malen(maler, e.figur, anfang(e), ende(e), breite, bitmap_.size());
+      beruehrt = beruehrt.vereinigt(malen::reichweite(e.figur, anfang(e), ende(e), breite));
     }
   }
-  if (!ganz) uebertragen(puffer_, bitmap_, ziel);
-  update(ziel.als_rect());
+  beruehrt = beruehrt.geschnitten(alles);
+  kacheln.bemalte_nehmen(probe_, beruehrt);
+  nullen(probe_, beruehrt);
+}
+
+// A repaint of part of the bitmap paints on a copy and takes back only
+// the tiles: the painter's own clipping lets a flat ellipse drawn with a
+// thin pen reach beyond it.
+void Zeichenflaeche::kacheln_malen(std::span<const Zeichnungselement> figuren,
+                                   const malen::Kacheln& kacheln) {
+  if (kacheln.leer()) return;
+  const malen::Malplan plan = malen::sichtbare_figuren(figuren, breite_, kacheln);
+  const bool ganz = kacheln.alle();
+  const std::vector<malen::Bereich> flaechen = kacheln.flaechen();
+  if (!plan.figuren.empty()) {
+    if (!ganz) {
+      if (puffer_.size() != bitmap_.size()) puffer_ = QImage(bitmap_.size(), bitmap_.format());
+      for (const malen::Bereich& f : flaechen) uebertragen(bitmap_, puffer_, f);
+    }
+    {
+      QPainter maler(ganz ? &bitmap_ : &puffer_);
+      figuren_malen(maler, figuren, plan, farbe_, bitmap_.size());
+    }
+    if (!ganz) {
+      for (const malen::Bereich& f : flaechen) uebertragen(puffer_, bitmap_, f);
+    }
+  }
+  for (const malen::Bereich& f : flaechen) uebertragen(bitmap_, gemalt_, f);
+  update(kacheln.umriss().als_rect());
 }
 
 void Zeichenflaeche::leeren() {
   if (bitmap_.isNull()) return;
   bitmap_.fill(Qt::white);
+  gemalt_.fill(Qt::white);
   abbild_vergessen();
   update();
 }

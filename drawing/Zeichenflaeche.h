@@ -10,9 +10,11 @@
 #include <QWidget>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "Figuren_malen.h"
+#include "Kacheln.h"
 #include "Zeichnungselement.h"
 
 namespace merovalquint {
@@ -44,8 +46,9 @@ class Zeichenflaeche : public QWidget {
   // keeps the width the last one set. The pixels are those of drawing
   // them one by one; only what that would change is painted: figures
   // hidden by later ones are left out, and where the bitmap already shows
-  // what the figures of the last repaint leave, only the pixels drawn
-  // since and those of figures appended since are painted again.
+  // what the figures of the last repaint leave, only the tiles painted
+  // over since and those where figures appended since lie are painted
+  // again.
   void figuren_zeichnen(std::span<const Zeichnungselement> figuren);
 
   // Paints the bitmap white again, if there is one.
@@ -77,18 +80,27 @@ class Zeichenflaeche : public QWidget {
     QRgb farbe = 0;
   };
 
-  malen::Bereich neu_zu_malen(std::span<const Zeichnungselement> figuren) const;
-  void bereich_malen(std::span<const Zeichnungselement> figuren, const malen::Bereich& bereich);
+  malen::Kacheln neu_zu_malen(std::span<const Zeichnungselement> figuren);
+  std::optional<std::int32_t> breite_nach_abbild(std::span<const Zeichnungselement> figuren) const;
+  void neue_nehmen(std::span<const Zeichnungselement> neue, std::int32_t breite,
+                   malen::Kacheln& kacheln);
+  void kacheln_malen(std::span<const Zeichnungselement> figuren, const malen::Kacheln& kacheln);
   void abbild_vergessen();
 
   QImage bitmap_;
+  // What the bitmap showed after the last repaint.
+  QImage gemalt_;
   // Where a repaint of part of the bitmap is painted first.
   QImage puffer_;
+  // Transparent but where figures appended since the last repaint are
+  // painted alone, to see where they lie.
+  QImage probe_;
   bool angelegt_ = false;
   QColor farbe_ = Qt::black;
   std::int32_t breite_ = 1;
-  // Outside `unsauber_` the bitmap shows what painting the figures of
-  // `abbild_` leaves, and painting them again would change nothing there.
+  // `gemalt_` shows what painting the figures of `abbild_` leaves, and
+  // painting them again would change nothing there. Outside `unsauber_`
+  // the bitmap still shows the same.
   Abbild abbild_;
   malen::Bereich unsauber_;
 };

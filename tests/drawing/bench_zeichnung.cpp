@@ -6,7 +6,9 @@
 //   N steps by a factor of two, so the reported complexity shows whether
 //   the load stays linear in the number of figures;
 // - Loslassen: the release that ends a drag on a drawing of 10,000 figures,
-//   over a tenth of the bitmap and across all of it;
+//   for a line, a rectangle and an ellipse, dragged over a tenth of the
+//   bitmap, across all of it in a few steps, and across it as a hand
+//   drags, with many moves;
 // - Datei_lesen: the reader alone, for the same N;
 // - Riesig: opening a file of 100,000 figures of pen width 2147483647,
 //   most of them huge ellipses.
@@ -18,9 +20,12 @@
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <cmath>
 #include <limits>
 #include <memory>
+#include <numbers>
 #include <random>
+#include <vector>
 
 #include "Anwendung.h"
 #include "Bisheriges_malen.h"
@@ -206,49 +211,107 @@ void maus(Zeichenflaeche& flaeche, QEvent::Type art, QPoint p, Qt::MouseButton t
   QCoreApplication::sendEvent(&flaeche, &ereignis);
 }
 
-// A rectangle dragged over a tenth of the bitmap (`ganz` 0) or across
-// all of it (1); only the release is timed, the press and the moves
-// before it are not.
-QPoint ziehen_bis_vor_dem_loslassen(Zeichenflaeche& flaeche, bool ganz) {
-  const QPoint start = ganz ? QPoint(0, 0) : QPoint(300, 200);
-  const QPoint schritt = ganz ? QPoint(88, 62) : QPoint(28, 20);
-  maus(flaeche, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
-  for (int i = 1; i <= 10; ++i) {
-    maus(flaeche, QEvent::MouseMove, start + i * schritt, Qt::NoButton, Qt::LeftButton);
+// The ways a drag goes, the second argument of the release's benchmarks.
+enum Weg : std::int64_t {
+  zehntel = 0,    // ten even steps over a tenth of the bitmap
+  diagonale = 1,  // ten even steps from corner to corner
+  hand = 2,       // corner to corner as a hand moves the mouse: many moves, slow at
+                  // both ends, swaying, trembling, a little beyond the end and back
+};
+
+// The press point and every point the mouse moves to; the last is where
+// it is released.
+std::vector<QPoint> weg_punkte(std::int64_t weg) {
+  std::vector<QPoint> punkte;
+  if (weg == zehntel || weg == diagonale) {
+    const QPoint start = weg == diagonale ? QPoint(0, 0) : QPoint(300, 200);
+    const QPoint schritt = weg == diagonale ? QPoint(88, 62) : QPoint(28, 20);
+    for (int i = 0; i <= 10; ++i) punkte.push_back(start + i * schritt);
+    return punkte;
   }
-  return start + 10 * schritt;
+  std::mt19937 zufall(99);
+  std::uniform_int_distribution<int> zittern(-2, 2);
+  const double x0 = 12, y0 = 9, x1 = 868, y1 = 608;
+  const int anzahl = 150;
+  for (int i = 0; i <= anzahl; ++i) {
+    const double t = static_cast<double>(i) / anzahl;
+    const double s = t * t * (3 - 2 * t);  // slow at both ends
+    const double quer = 30 * std::sin(3 * std::numbers::pi * t);
+    const double x = x0 + s * (x1 - x0) + quer * 0.58 + zittern(zufall);
+    const double y = y0 + s * (y1 - y0) - quer * 0.81 + zittern(zufall);
+    punkte.emplace_back(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+  }
+  for (int i = 1; i <= 4; ++i) punkte.push_back(punkte.back() + QPoint(4, 3));
+  for (int i = 1; i <= 4; ++i) punkte.push_back(punkte.back() - QPoint(4, 3));
+  return punkte;
 }
 
+// A drag of the kind `art` along the way, up to the moment before the release.
+void ziehen_bis_vor_dem_loslassen(Tmain_stuhl& f, std::int32_t art,
+                                  const std::vector<QPoint>& punkte) {
+  Zeichenflaeche& flaeche = *f.img_graf;
+  f.figur_art = art;
+  maus(flaeche, QEvent::MouseButtonPress, punkte.front(), Qt::LeftButton, Qt::LeftButton);
+  for (std::size_t i = 1; i < punkte.size(); ++i) {
+    maus(flaeche, QEvent::MouseMove, punkte[i], Qt::NoButton, Qt::LeftButton);
+  }
+}
+
+// Only the release is timed, the press and the moves before it are not.
+// Arguments: the number of figures, the dragged kind (0 line, 1 rectangle,
+// 2 ellipse), the way.
 void BM_Loslassen(benchmark::State& state) {
   Tmain_stuhl& f = *umgebung().fenster;
   Zeichenflaeche& flaeche = *f.img_graf;
   const auto figuren = zufallszeichnung(state.range(0));
+  const auto art = static_cast<std::int32_t>(state.range(1));
+  const auto punkte = weg_punkte(state.range(2));
   for (auto _ : state) {
     state.PauseTiming();
     f.zeichnung = figuren;
     flaeche.leeren();
     f.zeichnung_zeichnen();
-    const QPoint los = ziehen_bis_vor_dem_loslassen(flaeche, state.range(1) != 0);
+    ziehen_bis_vor_dem_loslassen(f, art, punkte);
     state.ResumeTiming();
-    maus(flaeche, QEvent::MouseButtonRelease, los, Qt::LeftButton, Qt::NoButton);
+    maus(flaeche, QEvent::MouseButtonRelease, punkte.back(), Qt::LeftButton, Qt::NoButton);
   }
+  f.figur_art = figur::rechteck;
   ergebnis(state);
 }
-BENCHMARK(BM_Loslassen)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond);
+
+void alle_zuege(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"n", "art", "weg"});
+  for (std::int64_t art : {0, 1, 2}) {
+    for (std::int64_t weg : {zehntel, diagonale, hand}) b->Args({10000, art, weg});
+  }
+  b->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_Loslassen)->Apply(alle_zuege);
 
 // The release as it was: the final figure with a painter of its own, then
-// every figure again.
+// every figure again. The previews before it are painted the same way,
+// untimed.
 void BM_Loslassen_bisher(benchmark::State& state) {
   QImage bild = umgebung().weisses_bild();
   auto figuren = zufallszeichnung(state.range(0));
+  const auto art = static_cast<std::int32_t>(state.range(1));
+  const auto punkte = weg_punkte(state.range(2));
+  const QPoint start = punkte.front(), ende = punkte.back();
   for (auto _ : state) {
     state.PauseTiming();
     bild.fill(Qt::white);
     test::Bisheriges_malen maler(bild);
     maler.zeichnung_zeichnen(figuren);
+    for (std::size_t i = 1; i < punkte.size(); ++i) {
+      maler.farbe_setzen(Qt::white);
+      maler.figur_zeichnen(art, start, punkte[i - 1]);
+      maler.farbe_setzen(Qt::black);
+      maler.breite_setzen(1);
+      maler.figur_zeichnen(art, start, punkte[i]);
+    }
     state.ResumeTiming();
-    maler.figur_zeichnen(figur::rechteck, {300, 200}, {580, 400});
-    figuren.push_back({300, 200, 580, 400, 1, 1, figur::rechteck, 0, {}});
+    maler.figur_zeichnen(art, start, ende);
+    figuren.push_back({start.x(), start.y(), ende.x(), ende.y(), 1, 1, art, 0, {}});
     maler.zeichnung_zeichnen(figuren);
     state.PauseTiming();
     figuren.pop_back();
@@ -256,7 +319,7 @@ void BM_Loslassen_bisher(benchmark::State& state) {
   }
   ergebnis(state);
 }
-BENCHMARK(BM_Loslassen_bisher)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Loslassen_bisher)->Apply(alle_zuege);
 
 }  // namespace
 }  // namespace merovalquint

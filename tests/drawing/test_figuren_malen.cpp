@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -234,6 +235,76 @@ TEST(FigurenMalen, NachZuegenGleichtDasNachzeichnenDemGanzenZeichnen) {
   }
 }
 
+// A drag as a hand makes it: many moves from outside one corner across the
+// whole bitmap to beyond the other, swaying, or flat along a row, with the
+// pen width changed now and then; each preview painted over in white and
+// drawn anew, then the final figure, appended, and the drawing repainted.
+// Two drags in a row, so the second starts from a partial repaint.
+struct Zugweg {
+  const char* name;
+  QPoint von, nach;
+  double schwanken;
+};
+
+void ziehen(Zeichenflaeche& flaeche, test::Bisheriges_malen& bisher,
+            std::vector<Zeichnungselement>& zeichnung, std::int32_t art, const Zugweg& weg,
+            std::mt19937& zufall) {
+  std::uniform_int_distribution<int> zittern(-3, 3), dick(0, 9), wechsel(0, 14);
+  const auto zeichnen = [&](const QColor& farbe, std::int32_t b, QPoint p1, QPoint p2) {
+    flaeche.stift_farbe_setzen(farbe);
+    flaeche.stift_breite_setzen(b);
+    flaeche.figur_zeichnen(art, p1, p2);
+    bisher.farbe_setzen(farbe);
+    bisher.breite_setzen(b);
+    bisher.figur_zeichnen(art, p1, p2);
+  };
+  std::int32_t breite = dick(zufall);
+  QPoint ende = weg.von;
+  const int anzahl = 70;
+  for (int i = 1; i <= anzahl; ++i) {
+    const double t = static_cast<double>(i) / anzahl;
+    const QPointF gerade = QPointF(weg.von) + t * QPointF(weg.nach - weg.von);
+    const QPoint p =
+        (gerade + QPointF(0.6, -0.8) * weg.schwanken * std::sin(3 * 3.14159 * t)).toPoint() +
+        QPoint(zittern(zufall), zittern(zufall));
+    const std::int32_t vorher = breite;
+    if (wechsel(zufall) == 0) breite = dick(zufall);
+    zeichnen(Qt::white, vorher, weg.von, ende);
+    zeichnen(Qt::black, breite, weg.von, p);
+    ende = p;
+  }
+  const QPoint los = ende + QPoint(2, 1);
+  zeichnen(Qt::black, breite, weg.von, art == figur::linie ? ende : los);
+  zeichnung.push_back(figur_aus(art, weg.von.x(), weg.von.y(), ende.x(), ende.y(), breite));
+  flaeche.figuren_zeichnen(zeichnung);
+  bisher.zeichnung_zeichnen(zeichnung);
+}
+
+TEST(FigurenMalen, ZugUeberDieGanzeFlaecheGleichtDemGanzenZeichnen) {
+  const std::vector<Zugweg> wege = {
+      {"diagonal", {-20, -15}, {425, 320}, 30},
+      {"zurück", {390, 290}, {5, 8}, 12},
+      {"flach", {-40, 150}, {440, 153}, 0},
+  };
+  for (std::int32_t art : {figur::linie, figur::rechteck, figur::kreis}) {
+    for (std::uint32_t saat = 1; saat <= 6; ++saat) {
+      std::mt19937 zufall(saat);
+      std::vector<Zeichnungselement> zeichnung = gewoehnliche_figuren(saat + 500, 300);
+      QImage soll = weisses_bild();
+      test::Bisheriges_malen bisher(soll);
+      Flaeche f;
+      f.flaeche.figuren_zeichnen(zeichnung);
+      bisher.zeichnung_zeichnen(zeichnung);
+      for (std::size_t zug = 0; zug < 2; ++zug) {
+        const Zugweg& weg = wege[(saat + zug) % wege.size()];
+        ziehen(f.flaeche, bisher, zeichnung, art, weg, zufall);
+        ASSERT_EQ(f.bild(), soll) << "Art " << art << ", Saat " << saat << ", " << weg.name << ": "
+                                  << unterschied(f.bild(), soll);
+      }
+    }
+  }
+}
+
 // The painter lets a flat ellipse with a thin pen reach beyond its clip
 // when its rectangle lies inside it; the repaint of a part must not spill
 // that over what later figures painted beside it.
@@ -292,13 +363,90 @@ TEST(FigurenMalen, GemaltWirdNurWasZuSehenBleibt) {
        {klein, figur_aus(figur::rechteck, -50, -50, 450, 20, 1)},
        {0, 1}},
   };
+  malen::Kacheln alle(bitmap_groesse);
+  alle.alle_nehmen();
   for (const Sichtfall& fall : faelle) {
     std::vector<std::size_t> gemalt;
-    for (const malen::Zu_malen& z : malen::sichtbare_figuren(
-             fall.figuren, 1, malen::Bereich::von(bitmap_groesse), bitmap_groesse))
+    for (const malen::Zu_malen& z : malen::sichtbare_figuren(fall.figuren, 1, alle).figuren)
       gemalt.push_back(z.index);
     EXPECT_EQ(gemalt, fall.gemalt) << fall.fall;
   }
+}
+
+// ---- tiles -----------------------------------------------------------------------------
+
+// A bitmap of 40 x 36 pixels has tiles of 16 x 16, the last column 8 and
+// the last row 4 pixels wide.
+TEST(Kacheln, FlaechenEndenAmRandUndVerbindenGleicheZeilen) {
+  struct Fall {
+    const char* fall;
+    std::vector<malen::Bereich> genommen;
+    std::vector<malen::Bereich> flaechen;
+  };
+  const std::vector<Fall> faelle = {
+      {"nichts", {}, {}},
+      {"ein Pixel am Rand", {{39, 35, 40, 36}}, {{32, 32, 40, 36}}},
+      {"über die Kachelgrenze", {{15, 0, 17, 1}}, {{0, 0, 32, 16}}},
+      {"gleiche Zeilen verbunden",
+       {{0, 0, 5, 40}, {33, 0, 34, 40}},
+       {{0, 0, 16, 36}, {32, 0, 40, 36}}},
+      {"ungleiche Zeilen getrennt",
+       {{0, 0, 1, 1}, {0, 20, 20, 21}},
+       {{0, 0, 16, 16}, {0, 16, 32, 32}}},
+      {"jenseits der Bitmap", {{-50, -50, -1, 10}, {40, 0, 90, 90}}, {}},
+  };
+  for (const Fall& fall : faelle) {
+    malen::Kacheln kacheln(QSize(40, 36));
+    for (const malen::Bereich& b : fall.genommen) kacheln.nehmen(b);
+    EXPECT_EQ(kacheln.flaechen(), fall.flaechen) << fall.fall;
+    EXPECT_EQ(kacheln.leer(), fall.flaechen.empty()) << fall.fall;
+  }
+}
+
+TEST(Kacheln, InnereUndGehalteneKacheln) {
+  malen::Kacheln kacheln(QSize(40, 36));
+  // Not one tile lies wholly inside; the cut tiles at the edge count when
+  // the area reaches the edge.
+  EXPECT_EQ(kacheln.innere_nehmen({1, 0, 40, 15}), 0);
+  EXPECT_EQ(kacheln.innere_nehmen({16, 16, 40, 36}), 4);
+  EXPECT_EQ(kacheln.innere_nehmen({0, 16, 40, 36}), 2);
+  EXPECT_EQ(kacheln.anzahl(), 6);
+  EXPECT_EQ(kacheln.flaechen(), (std::vector<malen::Bereich>{{0, 16, 40, 36}}));
+  EXPECT_TRUE(kacheln.haelt({3, 20, 39, 35}));
+  EXPECT_FALSE(kacheln.haelt({3, 15, 39, 35}));
+  // Where a tile is missing, the test decides for the part of the area in it.
+  const malen::Bereich gedeckt{0, 10, 40, 16};
+  const auto in_gedeckt = [&](const malen::Bereich& teil) { return gedeckt.enthaelt(teil); };
+  EXPECT_TRUE(kacheln.haelt({3, 11, 39, 35}, in_gedeckt));
+  EXPECT_FALSE(kacheln.haelt({3, 9, 39, 35}, in_gedeckt));
+  kacheln.umkehren();
+  EXPECT_EQ(kacheln.flaechen(), (std::vector<malen::Bereich>{{0, 0, 40, 16}}));
+  kacheln.alle_nehmen();
+  EXPECT_TRUE(kacheln.alle());
+  EXPECT_EQ(kacheln.umriss(), (malen::Bereich{0, 0, 40, 36}));
+}
+
+// The tiles where two bitmaps differ, or a transparent one was painted,
+// as far as the area asked about reaches.
+TEST(Kacheln, UnterschiedeUndBemaltesFindenIhreKacheln) {
+  QImage eins(40, 36, QImage::Format_RGB32);
+  eins.fill(Qt::white);
+  QImage zwei = eins.copy();
+  zwei.setPixel(39, 35, qRgb(0, 0, 0));
+  zwei.setPixel(17, 3, qRgb(255, 255, 254));
+  malen::Kacheln alles(eins.size());
+  alles.unterschiede_nehmen(eins, zwei, {0, 0, 40, 36});
+  EXPECT_EQ(alles.flaechen(), (std::vector<malen::Bereich>{{16, 0, 32, 16}, {32, 32, 40, 36}}));
+  malen::Kacheln teil(eins.size());
+  teil.unterschiede_nehmen(eins, zwei, {0, 0, 20, 20});
+  EXPECT_EQ(teil.flaechen(), (std::vector<malen::Bereich>{{16, 0, 32, 16}}));
+
+  QImage probe(40, 36, QImage::Format_ARGB32_Premultiplied);
+  probe.fill(0);
+  probe.setPixel(0, 20, qRgba(0, 0, 0, 255));
+  malen::Kacheln bemalt(probe.size());
+  bemalt.bemalte_nehmen(probe, {0, 0, 40, 36});
+  EXPECT_EQ(bemalt.flaechen(), (std::vector<malen::Bereich>{{0, 16, 16, 32}}));
 }
 
 // ---- far figures cut down -------------------------------------------------------------
