@@ -111,6 +111,9 @@ void Zeichenflaeche::bitmap_anlegen(QSize groesse) {
   bitmap_.fill(Qt::white);
   gemalt_ = bitmap_.copy();
   abbild_vergessen();
+  // Until now the sheet showed through; the figure about to be drawn only
+  // asks for its own area, the rest must turn white as well.
+  update();
 }
 
 void Zeichenflaeche::stift_farbe_setzen(const QColor& farbe) { farbe_ = farbe; }

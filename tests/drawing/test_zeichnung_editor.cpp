@@ -9,7 +9,9 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPointer>
+#include <QRegion>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -166,6 +168,23 @@ class Test_zeichnung_editor : public QObject {
     QCOMPARE(w.pixel(20, 30), schwarz);
     QCOMPARE(w.pixel(100, 55), schwarz);
     QCOMPARE(w.pixel(60, 55), weiss);
+  }
+
+  // The sheet shows through until the bitmap exists: the first figure must
+  // bring the whole white bitmap on screen, not only its own area.
+  void ersteFigurZeigtDieGanzeFlaeche() {
+    Fenster w;
+    struct Zuschauer : QObject {
+      QRegion gemalt;
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) gemalt += static_cast<QPaintEvent*>(e)->region();
+        return false;
+      }
+    } zuschauer;
+    QCoreApplication::processEvents();
+    w.bild()->installEventFilter(&zuschauer);
+    linke_ziehen(w, {20, 30}, {{40, 40}}, {40, 40});
+    QTRY_VERIFY(QRegion(w.bild()->rect()).subtracted(zuschauer.gemalt).isEmpty());
   }
 
   void vorschauWirdWeissUebermalt() {
