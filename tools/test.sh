@@ -2,8 +2,8 @@
 # Installs what is missing, then builds and runs every check, each step
 # timed: the program with all its tests and the format check, clang-tidy,
 # the same tests under ASan/UBSan, the thread test under TSan, and the fuzz
-# harnesses over their seed corpora and regression inputs. Exits non-zero at the
-# first step that fails.
+# harnesses over their seed corpora and regression inputs. Exits non-zero
+# at the first step that fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,8 +16,9 @@ schritt() {
   local anfang=$SECONDS
   echo "=== $name"
   "$@"
-  zeiten+=("$(printf '%-22s %5d s' "$name" $((SECONDS - anfang)))")
-  echo "=== $name: $((SECONDS - anfang)) s"
+  local dauer=$((SECONDS - anfang))
+  zeiten+=("$(printf '%-22s %5d s' "$name" "$dauer")")
+  echo "=== $name: $dauer s"
 }
 
 bauen() {
