@@ -11,12 +11,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 #include <cerrno>
 #include <clocale>
 #include <memory>
@@ -25,6 +22,7 @@
 
 #include "Anwendung.h"
 #include "Boxen.h"
+#include "Browsertext.h"
 #include "Fest.h"
 #include "Kommandozeile.h"
 #include "Mitte_klasse.h"
@@ -63,23 +61,6 @@ Personendaten daten_von(const std::vector<Gast>& gaeste) {
     d.punkte.push_back(g.punkte);
   }
   return d;
-}
-
-// The text the browser shows once it has loaded what it was given.
-QString browser_text(plattform::Webbrowser* browser) {
-  QWebEngineView* ansicht = browser->ansicht();
-  if (!ansicht) return {};
-  QSignalSpy geladen(ansicht, &QWebEngineView::loadFinished);
-  if (ansicht->page()->isLoading() || geladen.isEmpty()) geladen.wait(20000);
-  QString text;
-  QEventLoop warten;
-  ansicht->page()->toPlainText([&](const QString& t) {
-    text = t;
-    warten.quit();
-  });
-  QTimer::singleShot(10000, &warten, &QEventLoop::quit);
-  warten.exec();
-  return text;
 }
 
 // Answers every message box and every dialog while it lives and notes
@@ -622,7 +603,7 @@ class Test_befehle : public QObject {
     QCOMPARE(QFileInfo(fest->seite()).dir().entryList(QDir::Files), dateien_vorher);
     QVERIFY(f->wbb_Tisch->adresse().isEmpty());
     const QString erste_reihe = Tmain_stuhl::resultat_erstellen(f->resultat, "x")[8].trimmed();
-    const QString gezeigt = browser_text(f->wbb_Tisch);
+    const QString gezeigt = test::browser_text(f->wbb_Tisch);
     QVERIFY2(gezeigt.contains(erste_reihe), qPrintable(gezeigt));
   }
 

@@ -9,14 +9,12 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 #include <memory>
 
 #include "Anwendung.h"
+#include "Browsertext.h"
 #include "Modal.h"
 #include "Param_schutel_dlg.h"
 #include "Samel_klasse.h"
@@ -31,23 +29,6 @@ using test::Gelesene_box;
 using test::Modal;
 
 namespace {
-
-// The text the browser shows once it has loaded the page.
-QString browser_text(plattform::Webbrowser* browser) {
-  QWebEngineView* ansicht = browser->ansicht();
-  if (!ansicht) return {};
-  QSignalSpy geladen(ansicht, &QWebEngineView::loadFinished);
-  if (ansicht->page()->url() != browser->adresse() || geladen.isEmpty()) geladen.wait(20000);
-  QString text;
-  QEventLoop warten;
-  ansicht->page()->toPlainText([&](const QString& t) {
-    text = t;
-    warten.quit();
-  });
-  QTimer::singleShot(10000, &warten, &QEventLoop::quit);
-  warten.exec();
-  return text;
-}
 
 bool ist_vollstaendig(const Sitzordnung& o, std::size_t n) {
   Sitzordnung personen(o.begin(), o.end() - 1);
@@ -104,7 +85,7 @@ class Test_ende_zu_ende : public QObject {
     QVERIFY(seite.startsWith("<!DOCTYPE html>\r\n<html lang=\"de\">\r\n"));
     QVERIFY(seite.contains("<title>Sommerfest</title>\r\n"));
     QVERIFY(seite.endsWith("</br>\r\n</body>\r\n</html>\r\n"));
-    const QString text = browser_text(f->wbb_Tisch);
+    const QString text = test::browser_text(f->wbb_Tisch);
     QVERIFY2(text.contains(QStringLiteral("| 5 | ")),
              qPrintable(text));  // HTML drops the leading blank
   }
@@ -131,7 +112,7 @@ class Test_ende_zu_ende : public QObject {
       QCOMPARE(*(zweite + 1), 3);  // the pair sits side by side
     }
     QVERIFY(test::datei_inhalt(basis + "_resultat.html").contains("<title>Sommerfest.pro</title>"));
-    QVERIFY(browser_text(f->wbb_Tisch).contains(QStringLiteral("| 7 | 3 | ")));
+    QVERIFY(test::browser_text(f->wbb_Tisch).contains(QStringLiteral("| 7 | 3 | ")));
   }
 
   void schuettelnMitDenVorgaben() {
