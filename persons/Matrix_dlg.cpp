@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
-#include <algorithm>
 
 #include "Beschriftungen.h"
 #include "Fortschrittsbalken.h"
@@ -17,13 +16,6 @@ namespace merovalquint {
 Tdlg_matrix* dlg_matrix = nullptr;
 
 namespace {
-
-// The label grows where the font is wider than the form was laid out for.
-QLabel* beschriftung(QWidget* fenster, const char* name, const QString& text, const QRect& platz) {
-  QLabel* label = plattform::beschriftung(fenster, name, text, platz);
-  label->resize(std::max(platz.width(), label->sizeHint().width()), platz.height());
-  return label;
-}
 
 plattform::Fortschrittsbalken* balken(QWidget* fenster, const char* name, const QRect& platz) {
   auto* bar = new plattform::Fortschrittsbalken(fenster);
@@ -47,14 +39,19 @@ Tdlg_matrix::Tdlg_matrix(QWidget* owner)
   plattform::hilfe_kontext_setzen(this, hilfe::schuetteln);
 
   pgb_matrix = balken(this, "pgb_matrix", QRect(24, 40, 505, 25));
-  lbl_matrix =
-      beschriftung(this, "lbl_matrix", QStringLiteral("Augenblick bitte Matrix wird erstellt"),
-                   QRect(24, 8, 168, 13));
+  lbl_matrix = plattform::beschriftung(this, "lbl_matrix",
+                                       QStringLiteral("Augenblick bitte Matrix wird erstellt"),
+                                       QRect(24, 8, 168, 13));
   pgb_person = balken(this, "pgb_person", QRect(24, 90, 505, 25));
-  lbl_null = beschriftung(this, "lbl_null", QStringLiteral("0%"), QRect(24, 71, 17, 13));
-  lbl_halb = beschriftung(this, "lbl_halb", QStringLiteral("50%"), QRect(264, 71, 23, 13));
-  lbl_ganz = beschriftung(this, "lbl_ganz", QStringLiteral("100%"), QRect(500, 71, 29, 13));
+  lbl_null = plattform::beschriftung(this, "lbl_null", QStringLiteral("0%"), QRect(24, 71, 17, 13));
+  lbl_halb =
+      plattform::beschriftung(this, "lbl_halb", QStringLiteral("50%"), QRect(264, 71, 23, 13));
+  lbl_ganz =
+      plattform::beschriftung(this, "lbl_ganz", QStringLiteral("100%"), QRect(500, 71, 29, 13));
   setTabOrder(pgb_matrix, pgb_person);
+  // The labels grow where the font is wider than the form was laid out
+  // for; the window keeps its fixed size.
+  plattform::beschriftungen_einpassen(this);
 }
 
 // Centred over the main window, or over the screen when there is none.
