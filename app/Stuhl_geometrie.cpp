@@ -55,11 +55,12 @@ void Tmain_stuhl::geometrie_lesen() {
   }
   registry.schluessel_oeffnen(geometrie_schluessel, true);
   plattform::Gespeicherte_geometrie gespeichert;
+  const QList<QRect> schirme = verfuegbare_schirme();
+  const QSize minimum = minimumSizeHint();
   const auto lesen = [&](std::optional<std::int32_t>& wert, const char* name) {
     wert = registry.ganzzahl_lesen(QString::fromLatin1(name));
     plattform::aussengeometrie_setzen(
-        this, plattform::einpassen(gespeichert, frameGeometry(), verfuegbare_schirme(),
-                                   minimumSizeHint()));
+        this, plattform::einpassen(gespeichert, frameGeometry(), schirme, minimum));
   };
   lesen(gespeichert.top, "top");
   lesen(gespeichert.left, "left");
