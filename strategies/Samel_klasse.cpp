@@ -4,21 +4,11 @@
 #include <string>
 
 #include "Pruefung.h"
+#include "Punkte_summe.h"
 
 namespace merovalquint {
 
 namespace {
-
-// Signed 32-bit arithmetic that wraps instead of overflowing, as the
-// score did on the machines it was first written for.
-std::int32_t wrap_sub(std::int32_t a, std::int32_t b) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
-}
-
-std::uint32_t wrap_abs(std::int32_t a) {
-  const auto u = static_cast<std::uint32_t>(a);
-  return a < 0 ? 0u - u : u;
-}
 
 bool ist_frei(std::int32_t k, const Besetzt& besetzt) {
   return k >= 0 && static_cast<std::size_t>(k) < besetzt.size() &&
@@ -29,17 +19,12 @@ bool ist_frei(std::int32_t k, const Besetzt& besetzt) {
 
 std::int32_t Samel::punkte_differenz(const Sitzordnung& personen, const Personendaten& daten) {
   const auto& punkte = daten.punkte;
-  std::int32_t vorher = 0;
-  std::uint32_t summe = 0;
-  for (const std::int32_t p : personen) {
+  return punkte_summe(personen, [&punkte](std::int32_t p) {
     if (p < 0 || static_cast<std::size_t>(p) >= punkte.size()) {
       throw Eingabe_fehler("Für die Person " + std::to_string(p) + " gibt es keine Punkte");
     }
-    const std::int32_t jetzt = punkte[static_cast<std::size_t>(p)];
-    if (vorher != 0) summe += wrap_abs(wrap_sub(vorher, jetzt));
-    vorher = jetzt;
-  }
-  return static_cast<std::int32_t>(summe);
+    return punkte[static_cast<std::size_t>(p)];
+  });
 }
 
 std::int32_t Samel::erster_freier(const std::vector<std::int32_t>& liste, const Besetzt& besetzt) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Pruefung.h"
+#include "Punkte_summe.h"
 #include "Samel_klasse.h"
 #include "Tauschschritt.h"
 
@@ -94,18 +95,7 @@ void letzten_einsortieren(Liste& liste, std::size_t stelle) {
 // a search's orders hold the checked start order's persons, only moved.
 // Without the check in the loop the values are read straight through.
 std::int32_t punkte_geprueft(const Sitzordnung& personen, const std::int32_t* punkte) {
-  std::uint32_t summe = 0;
-  std::int32_t vorher = 0;
-  for (const std::int32_t p : personen) {
-    const std::int32_t jetzt = punkte[p];
-    const std::uint32_t differenz =
-        static_cast<std::uint32_t>(vorher) - static_cast<std::uint32_t>(jetzt);
-    const std::uint32_t betrag =
-        static_cast<std::int32_t>(differenz) < 0 ? 0u - differenz : differenz;
-    summe += vorher != 0 ? betrag : 0u;
-    vorher = jetzt;
-  }
-  return static_cast<std::int32_t>(summe);
+  return punkte_summe(personen, [punkte](std::int32_t p) { return punkte[p]; });
 }
 
 // One candidate of a search from the persons of the current order

@@ -1,0 +1,39 @@
+// The score rule itself, for the checked score of Samel and the search's
+// own, which reads persons known to have points.
+#pragma once
+
+#include <cstdint>
+
+#include "Typen.h"
+
+namespace merovalquint {
+
+// Signed 32-bit arithmetic that wraps instead of overflowing, as the
+// score did on the machines it was first written for.
+inline std::int32_t wrap_sub(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+
+inline std::uint32_t wrap_abs(std::int32_t a) {
+  const auto u = static_cast<std::uint32_t>(a);
+  return a < 0 ? 0u - u : u;
+}
+
+// Sum over neighbour pairs of |left - right| points, where a left person
+// with 0 points adds nothing; `punkte_von(p)` gives person p's points.
+// The sum takes its term or 0 without a branch, which the search's hot
+// loop relies on.
+template <typename Punkte_von>
+std::int32_t punkte_summe(const Sitzordnung& personen, Punkte_von&& punkte_von) {
+  std::uint32_t summe = 0;
+  std::int32_t vorher = 0;
+  for (const std::int32_t p : personen) {
+    const std::int32_t jetzt = punkte_von(p);
+    const std::uint32_t betrag = wrap_abs(wrap_sub(vorher, jetzt));
+    summe += vorher != 0 ? betrag : 0u;
+    vorher = jetzt;
+  }
+  return static_cast<std::int32_t>(summe);
+}
+
+}  // namespace merovalquint
