@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <numeric>
 #include <random>
@@ -57,5 +58,19 @@ inline std::vector<std::int32_t> zufalls_punkte(std::mt19937& zufall, std::size_
   for (auto& p : punkte) p = verteilung(zufall);
   return punkte;
 }
+
+// A clock and a message step the test controls: the clock stands still
+// until `halt_nach` candidates have been made, then jumps past any end.
+struct Gestellte_uhr {
+  static inline int kandidaten = 0;
+  static inline int uhr_lesungen = 0;
+  static inline int halt_nach = 0;
+
+  static void schritt() { ++kandidaten; }
+  static std::int64_t lesen() {
+    ++uhr_lesungen;
+    return kandidaten >= halt_nach ? 2'000'000'000 : 1'000'000;
+  }
+};
 
 }  // namespace merovalquint::test

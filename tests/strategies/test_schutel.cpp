@@ -14,19 +14,7 @@ using test::daten_aus_punkte;
 using test::matrix_aus_punkte;
 using test::ohne_punkte;
 
-// A clock and a message step the test controls: the clock stands still
-// until `halt_nach` candidates have been made, then jumps past any end.
-struct Gestellte_uhr {
-  static inline int kandidaten = 0;
-  static inline int uhr_lesungen = 0;
-  static inline int halt_nach = 0;
-
-  static void schritt() { ++kandidaten; }
-  static std::int64_t lesen() {
-    ++uhr_lesungen;
-    return kandidaten >= halt_nach ? 2'000'000'000 : 1'000'000;
-  }
-};
+using test::Gestellte_uhr;
 
 class SchutelTest : public ::testing::Test {
  protected:

@@ -44,12 +44,7 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); 
 namespace merovalquint {
 namespace {
 
-struct Zaehluhr {
-  static inline int kandidaten = 0;
-  static inline int halt_nach = 0;
-  static void schritt() { ++kandidaten; }
-  static std::int64_t lesen() { return kandidaten >= halt_nach ? 2'000'000'000 : 1'000'000; }
-};
+using test::Gestellte_uhr;
 
 TEST(SchutelSpeicher, DieSchleifeAlloziertNicht) {
   struct Fall {
@@ -64,8 +59,8 @@ TEST(SchutelSpeicher, DieSchleifeAlloziertNicht) {
       {1100, 600, 5, Tauschschritt::Form::direkt},
       {30, 0, 10, Tauschschritt::Form::ohne_tausch},
   };
-  Schutel::nachrichten_schritt_setzen(&Zaehluhr::schritt);
-  Schutel::uhr_setzen(&Zaehluhr::lesen);
+  Schutel::nachrichten_schritt_setzen(&Gestellte_uhr::schritt);
+  Schutel::uhr_setzen(&Gestellte_uhr::lesen);
   std::mt19937 zufall(4);
   for (const auto& f : faelle) {
     ASSERT_EQ(Tauschschritt(f.n, f.tausch).form(), f.form);
@@ -74,12 +69,12 @@ TEST(SchutelSpeicher, DieSchleifeAlloziertNicht) {
     const auto daten = test::daten_aus_punkte(punkte);
     const auto anforderungen = [&](int kandidaten) {
       Zufallsquelle::zustand_setzen(Zufallsquelle::anfangszustand);
-      Zaehluhr::kandidaten = 0;
-      Zaehluhr::halt_nach = kandidaten;
+      Gestellte_uhr::kandidaten = 0;
+      Gestellte_uhr::halt_nach = kandidaten;
       const long vorher = g_anforderungen.load();
       const auto ergebnis = Schutel::schuteln(matrix, f.resultate, 0, daten, f.tausch, 60, {});
       const long nachher = g_anforderungen.load();
-      EXPECT_EQ(Zaehluhr::kandidaten, kandidaten);
+      EXPECT_EQ(Gestellte_uhr::kandidaten, kandidaten);
       return nachher - vorher;
     };
     EXPECT_EQ(anforderungen(f.resultate + 20'000), anforderungen(f.resultate + 2))

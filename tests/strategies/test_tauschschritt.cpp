@@ -132,19 +132,13 @@ TEST(Tauschschritt, GleicheTauscheWieDerSchrittVonHeute) {
   }
 }
 
-// A clock that stops the search after a fixed number of candidates.
-struct Zaehluhr {
-  static inline int kandidaten = 0;
-  static inline int halt_nach = 0;
-  static void schritt() { ++kandidaten; }
-  static std::int64_t lesen() { return kandidaten >= halt_nach ? 2'000'000'000 : 1'000'000; }
-};
+using test::Gestellte_uhr;
 
 // Several searches in a row, each with its own table, the seed source
 // going on across them: the same kept orders as the search as first built.
 TEST(Tauschschritt, SuchenNacheinanderWieDieSucheVonHeute) {
-  Schutel::nachrichten_schritt_setzen(&Zaehluhr::schritt);
-  Schutel::uhr_setzen(&Zaehluhr::lesen);
+  Schutel::nachrichten_schritt_setzen(&Gestellte_uhr::schritt);
+  Schutel::uhr_setzen(&Gestellte_uhr::lesen);
   std::mt19937 zufall(17);
   for (const Lauf& lauf : laeufe()) {
     if (lauf.budget != Tauschschritt::standard_budget) continue;
@@ -152,12 +146,12 @@ TEST(Tauschschritt, SuchenNacheinanderWieDieSucheVonHeute) {
     const auto punkte = test::zufalls_punkte(zufall, lauf.n, 40);
     const auto matrix = test::matrix_aus_punkte(punkte);
     const auto daten = test::daten_aus_punkte(punkte);
-    Zaehluhr::halt_nach = std::max(lauf.schritte / 20, 60);
+    Gestellte_uhr::halt_nach = std::max(lauf.schritte / 20, 60);
     const auto suchen = [&](auto suche) {
       Zufallsquelle::zustand_setzen(Zufallsquelle::anfangszustand);
       std::vector<std::vector<Sitzordnung>> ergebnisse;
       for (int i = 0; i < 3; ++i) {
-        Zaehluhr::kandidaten = 0;
+        Gestellte_uhr::kandidaten = 0;
         const auto start = static_cast<std::int32_t>(static_cast<std::size_t>(i) % lauf.n);
         ergebnisse.push_back(suche(matrix, 5, start, daten, lauf.tausch, 60, Sitzordnung{}));
       }
@@ -165,7 +159,8 @@ TEST(Tauschschritt, SuchenNacheinanderWieDieSucheVonHeute) {
     };
     const auto neu = suchen(&Schutel::schuteln);
     const auto alt = suchen([](auto&&... argumente) {
-      return test::wortgetreu_schuteln(argumente..., &Zaehluhr::schritt, &Zaehluhr::lesen);
+      return test::wortgetreu_schuteln(argumente..., &Gestellte_uhr::schritt,
+                                       &Gestellte_uhr::lesen);
     });
     EXPECT_EQ(neu, alt);
   }
