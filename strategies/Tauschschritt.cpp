@@ -20,15 +20,31 @@ constexpr std::size_t groesste_tabelle_plaetze = std::size_t{1} << 16;
 constexpr std::size_t buendel = 4;
 constexpr int vorschau_schritte = 16;
 
+// A position 0..n-1, every one equally likely (n > 0). Inline, so that
+// the compiler weighs it for the exchange loops as it did in the header.
+inline std::uint32_t position(Mt19937& generator, std::uint32_t n) {
+  // Lemire's multiply-and-reject: unbiased, and mostly without a division.
+  std::uint64_t produkt = std::uint64_t{generator()} * n;
+  auto unten = static_cast<std::uint32_t>(produkt);
+  if (unten < n) {
+    const std::uint32_t schwelle = (0u - n) % n;
+    while (unten < schwelle) {
+      produkt = std::uint64_t{generator()} * n;
+      unten = static_cast<std::uint32_t>(produkt);
+    }
+  }
+  return static_cast<std::uint32_t>(produkt >> 32);
+}
+
 // The exchanges that `generator`, seeded with a seed value, draws for
 // `plaetze` seats: `tausch(a, b)` once per exchange, in order.
 template <typename Tausch>
 void tausche_ziehen(Mt19937& generator, std::uint32_t plaetze, std::int32_t anzahl,
                     Tausch&& tausch) {
   for (std::int32_t t = 0; t < anzahl; ++t) {
-    const std::uint32_t a = Tauschschritt::position(generator, plaetze);
-    std::uint32_t b = Tauschschritt::position(generator, plaetze);
-    while (b == a) b = Tauschschritt::position(generator, plaetze);
+    const std::uint32_t a = position(generator, plaetze);
+    std::uint32_t b = position(generator, plaetze);
+    while (b == a) b = position(generator, plaetze);
     tausch(a, b);
   }
 }

@@ -47,21 +47,6 @@ class Tauschschritt {
 
   Form form() const { return form_; }
 
-  // A position 0..n-1, every one equally likely (n > 0).
-  static std::uint32_t position(Mt19937& generator, std::uint32_t n) {
-    // Lemire's multiply-and-reject: unbiased, and mostly without a division.
-    std::uint64_t produkt = std::uint64_t{generator()} * n;
-    auto unten = static_cast<std::uint32_t>(produkt);
-    if (unten < n) {
-      const std::uint32_t schwelle = (0u - n) % n;
-      while (unten < schwelle) {
-        produkt = std::uint64_t{generator()} * n;
-        unten = static_cast<std::uint32_t>(produkt);
-      }
-    }
-    return static_cast<std::uint32_t>(produkt >> 32);
-  }
-
  private:
   using Eintrag = std::uint16_t;
 
