@@ -45,10 +45,8 @@ std::int64_t anfang_einpassen(std::int64_t anfang, std::int64_t laenge, std::int
 
 QRect einpassen(const Gespeicherte_geometrie& gespeichert, const QRect& aktuell,
                 const QList<QRect>& schirme, const QSize& minimum) {
+  if (schirme.isEmpty()) return aktuell;
   Rechteck r = gewuenscht(gespeichert, aktuell);
-  if (schirme.isEmpty()) {
-    return QRect(aktuell.left(), aktuell.top(), aktuell.width(), aktuell.height());
-  }
   const QRect& schirm = schirm_waehlen(r, schirme);
   r.breite = laenge_einpassen(r.breite, minimum.width(), schirm.width());
   r.hoehe = laenge_einpassen(r.hoehe, minimum.height(), schirm.height());
