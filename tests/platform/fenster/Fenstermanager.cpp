@@ -98,12 +98,6 @@ bool Fenstermanager_sitzung::openbox_starten() {
   return openbox_.waitForStarted() && warten_bis_verwaltet(anzeige(), openbox_);
 }
 
-Fenstermanager_sitzung::~Fenstermanager_sitzung() {
-  openbox_.terminate();
-  if (!openbox_.waitForFinished(3000)) {
-    openbox_.kill();
-    openbox_.waitForFinished();
-  }
-}
+Fenstermanager_sitzung::~Fenstermanager_sitzung() { beenden(openbox_); }
 
 }  // namespace merovalquint::plattform::test

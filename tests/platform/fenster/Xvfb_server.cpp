@@ -17,6 +17,14 @@ void mit_dem_test_beenden([[maybe_unused]] QProcess& kind) {
 #endif
 }
 
+void beenden(QProcess& kind) {
+  kind.terminate();
+  if (!kind.waitForFinished(3000)) {
+    kind.kill();
+    kind.waitForFinished();
+  }
+}
+
 std::unique_ptr<Xvfb_server> Xvfb_server::starten(QSize schirm) {
   if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) return nullptr;
   std::unique_ptr<Xvfb_server> server(new Xvfb_server);
@@ -54,12 +62,6 @@ bool Xvfb_server::hochfahren(QSize schirm) {
   return false;
 }
 
-Xvfb_server::~Xvfb_server() {
-  prozess_.terminate();
-  if (!prozess_.waitForFinished(3000)) {
-    prozess_.kill();
-    prozess_.waitForFinished();
-  }
-}
+Xvfb_server::~Xvfb_server() { beenden(prozess_); }
 
 }  // namespace merovalquint::plattform::test

@@ -29,5 +29,7 @@ class Xvfb_server {
 
 // The child ends with the test even when the test crashes or is killed.
 void mit_dem_test_beenden(QProcess& kind);
+// Asks the child to end and kills it when it has not within three seconds.
+void beenden(QProcess& kind);
 
 }  // namespace merovalquint::plattform::test
