@@ -8,6 +8,7 @@
 #include "Chm_system.h"
 #include "Fuzz_eingabe.h"
 #include "Hilfe_pfad.h"
+#include "Hilfe_pruefen.h"
 #include "Inhaltsverzeichnis.h"
 
 using namespace merovalquint;
@@ -31,16 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const auto text = fuzz::als_text(daten, groesse);
   const auto eintraege = plattform::inhaltsverzeichnis_lesen(
       QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())));
-  fuzz::pruefen(eintraege.size() <= plattform::meiste_eintraege, "zu viele Einträge");
-  int vorher = -1;
-  for (const plattform::Inhalt_eintrag& eintrag : eintraege) {
-    fuzz::pruefen(!eintrag.name.isEmpty(), "ein Eintrag ohne Namen");
-    fuzz::pruefen(eintrag.tiefe >= 0 && eintrag.tiefe <= plattform::tiefste_ebene &&
-                      eintrag.tiefe <= vorher + 1,
-                  "ein Eintrag mit falscher Tiefe");
-    vorher = eintrag.tiefe;
-    ziel_pruefen(eintrag.seite);
-  }
+  fuzz::inhalt_pruefen(eintraege);
+  for (const plattform::Inhalt_eintrag& eintrag : eintraege) ziel_pruefen(eintrag.seite);
   // The whole input once more as a link, as a page might hold it.
   if (groesse <= 4096)
     ziel_pruefen(plattform::chm_text(QByteArray(text.data(), static_cast<qsizetype>(text.size()))));
