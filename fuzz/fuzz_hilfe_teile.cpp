@@ -40,7 +40,7 @@ QByteArray bytes(std::string_view text) {
 QString schlicht_finden(const Chm_archiv& archiv, const QString& name) {
   QString rest = Chm_archiv::normalisiert(name);
   while (true) {
-    const QString gefunden = archiv.gespeicherter_pfad(rest);
+    QString gefunden = archiv.gespeicherter_pfad(rest);
     if (!gefunden.isEmpty()) return gefunden;
     const qsizetype schnitt = rest.indexOf(QLatin1Char('/'), 1);
     if (schnitt < 0) return {};
