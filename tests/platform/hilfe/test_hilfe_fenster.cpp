@@ -27,9 +27,11 @@
 #include "Hilfe_fehler.h"
 #include "Hilfe_pfad.h"
 #include "Hilfe_start.h"
+#include "Kontextkarte.h"
 #include "Modal.h"
 
 using namespace merovalquint::plattform;
+using merovalquint::plattform::test::paare;
 using merovalquint::test::Gelesene_box;
 using merovalquint::test::Modal;
 
@@ -94,12 +96,6 @@ QByteArray echte_datei() {
   return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
 }
 
-std::string zahl32(std::uint32_t wert) {
-  std::string s;
-  for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((wert >> (8 * i)) & 0xFFu));
-  return s;
-}
-
 // The real help file's packet with its context map replaced.
 QByteArray mit_karte(const std::string& ivb, const std::string& strings) {
   QProcess entpacken;
@@ -114,14 +110,6 @@ QByteArray mit_karte(const std::string& ivb, const std::string& strings) {
   }
   neu += paket::eintrag("/#IVB", ivb) + paket::eintrag("/#STRINGS", strings) + paket::schluss();
   return QByteArray(neu.data(), static_cast<qsizetype>(neu.size()));
-}
-
-// A context map of `paare` pairs, the i-th naming the name at offset
-// `schritt` * i.
-std::string karte(std::uint32_t paare, std::uint32_t schritt) {
-  std::string ivb = zahl32(8 * paare);
-  for (std::uint32_t i = 0; i < paare; ++i) ivb += zahl32(100 + i) + zahl32(i * schritt);
-  return ivb;
 }
 
 class Url_empfaenger : public QObject {
@@ -476,9 +464,9 @@ class Test_hilfe_fenster : public QObject {
     QTest::addColumn<QByteArray>("paket");
     const std::string trenner(std::size_t{256} * 1024, '/');
     QTest::newRow("4000 Namen ohne Ende")
-        << mit_karte(karte(4000, 4096), std::string(16 << 20, 'a'));
-    QTest::newRow("Name aus Trennern") << mit_karte(karte(1, 0), trenner + "uebersicht.htm");
-    QTest::newRow("zu viele Paare") << mit_karte(karte(meiste_kontexte + 1, 0), "uebersicht.htm");
+        << mit_karte(paare(4000, 0, 4096), std::string(16 << 20, 'a'));
+    QTest::newRow("Name aus Trennern") << mit_karte(paare(1, 0), trenner + "uebersicht.htm");
+    QTest::newRow("zu viele Paare") << mit_karte(paare(meiste_kontexte + 1, 0), "uebersicht.htm");
   }
 
   void feindlicheKartenGebenDieMeldung() {

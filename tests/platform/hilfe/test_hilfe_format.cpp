@@ -17,19 +17,16 @@
 #include "Hilfe_fehler.h"
 #include "Hilfe_pfad.h"
 #include "Inhaltsverzeichnis.h"
+#include "Kontextkarte.h"
 
 using namespace merovalquint::plattform;
+using merovalquint::plattform::test::paare;
+using merovalquint::plattform::test::zahl32;
 
 namespace {
 
 QByteArray bytes(const std::string& s) {
   return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-std::string zahl32(std::uint32_t wert) {
-  std::string s;
-  for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((wert >> (8 * i)) & 0xFFu));
-  return s;
 }
 
 std::string zahl16(std::uint16_t wert) {
@@ -215,17 +212,6 @@ Chm_archiv kontextarchiv(const std::string& ivb, const std::string& strings) {
   archiv.hinzufuegen(QStringLiteral("/#IVB"), bytes(ivb));
   archiv.hinzufuegen(QStringLiteral("/#STRINGS"), bytes(strings));
   return archiv;
-}
-
-// `paare` pairs numbered from 0, the offsets counting up by `schritt`
-// from `versatz`.
-std::string paare(std::size_t anzahl, std::uint32_t versatz, std::uint32_t schritt = 0) {
-  std::string ivb = zahl32(static_cast<std::uint32_t>(8 * anzahl));
-  for (std::size_t i = 0; i < anzahl; ++i) {
-    ivb += zahl32(static_cast<std::uint32_t>(i)) +
-           zahl32(versatz + static_cast<std::uint32_t>(i) * schritt);
-  }
-  return ivb;
 }
 
 }  // namespace
