@@ -21,16 +21,11 @@
 #include "Hilfe_datei.h"
 #include "Hilfe_fehler.h"
 #include "Inhaltsverzeichnis.h"
+#include "Kontextkarte.h"
 
 using namespace merovalquint::plattform;
 
 namespace {
-
-std::string zahl32(std::uint32_t wert) {
-  std::string s;
-  for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((wert >> (8 * i)) & 0xFFu));
-  return s;
-}
 
 QByteArray bytes(const std::string& s) { return {s.data(), static_cast<qsizetype>(s.size())}; }
 
@@ -46,13 +41,7 @@ Chm_archiv verschachtelt() {
 
 // n pairs, the i-th naming the name at offset i of #STRINGS: names of the
 // longest length allowed, all overlapping.
-std::string feindliche_karte(std::size_t paare) {
-  std::string ivb = zahl32(static_cast<std::uint32_t>(8 * paare));
-  for (std::size_t i = 0; i < paare; ++i) {
-    ivb += zahl32(static_cast<std::uint32_t>(i)) + zahl32(static_cast<std::uint32_t>(i));
-  }
-  return ivb;
-}
+std::string feindliche_karte(std::size_t anzahl) { return test::paare(anzahl, 0, 1); }
 
 std::string feindliche_strings(std::size_t paare) {
   std::string strings;
