@@ -396,9 +396,6 @@ class Verdeckt {
   std::size_t anzahl_ = 0;
 };
 
-QPoint anfang(const Zeichnungselement& e) { return {e.startx, e.starty}; }
-QPoint ende(const Zeichnungselement& e) { return {e.endx, e.endy}; }
-
 std::vector<std::int32_t> breiten(std::span<const Zeichnungselement> figuren,
                                   std::int32_t anfangsbreite) {
   std::vector<std::int32_t> ergebnis;

@@ -36,6 +36,10 @@ inline std::int32_t naechste_breite(std::int32_t vorher, std::int32_t dick) {
   return dick < 0 ? vorher : dick;
 }
 
+// The corners of a figure's record.
+inline QPoint anfang(const Zeichnungselement& e) { return {e.startx, e.starty}; }
+inline QPoint ende(const Zeichnungselement& e) { return {e.endx, e.endy}; }
+
 // Every pixel a figure of kind `art` from p1 to p2, drawn with a pen of
 // width `breite`, can touch.
 Bereich reichweite(std::int32_t art, QPoint p1, QPoint p2, std::int32_t breite);

@@ -40,9 +40,6 @@ class Fingerabdruck {
   std::uint64_t wert_ = 0xCBF29CE484222325u;
 };
 
-QPoint anfang(const Zeichnungselement& e) { return {e.startx, e.starty}; }
-QPoint ende(const Zeichnungselement& e) { return {e.endx, e.endy}; }
-
 // Copies the pixels of `bereich` between two bitmaps of one size and format.
 void uebertragen(const QImage& von, QImage& nach, const malen::Bereich& bereich) {
   const QRect r = bereich.als_rect();
@@ -91,7 +88,7 @@ void figuren_malen(QPainter& maler, std::span<const Zeichnungselement> figuren,
     if (gesetzt != z.breite) maler.setPen(malen::stift(farbe, z.breite));
     gesetzt = z.breite;
     const Zeichnungselement& e = figuren[z.index];
-    malen::figur_malen(maler, e.figur, anfang(e), ende(e), z.breite, bitmap);
+    malen::figur_malen(maler, e.figur, malen::anfang(e), malen::ende(e), z.breite, bitmap);
   }
 }
 
@@ -191,7 +188,7 @@ void Zeichenflaeche::neue_nehmen(std::span<const Zeichnungselement> neue, std::i
   if (neue.size() > wenige) {
     for (const Zeichnungselement& e : neue) {
       breite = malen::naechste_breite(breite, e.dick);
-      kacheln.nehmen(malen::reichweite(e.figur, anfang(e), ende(e), breite));
+      kacheln.nehmen(malen::reichweite(e.figur, malen::anfang(e), malen::ende(e), breite));
     }
     return;
   }
@@ -206,8 +203,9 @@ void Zeichenflaeche::neue_nehmen(std::span<const Zeichnungselement> neue, std::i
     for (const Zeichnungselement& e : neue) {
       breite = malen::naechste_breite(breite, e.dick);
       maler.setPen(malen::stift(Qt::black, breite));
-      malen::figur_malen(maler, e.figur, anfang(e), ende(e), breite, bitmap_.size());
-      beruehrt = beruehrt.vereinigt(malen::reichweite(e.figur, anfang(e), ende(e), breite));
+      malen::figur_malen(maler, e.figur, malen::anfang(e), malen::ende(e), breite, bitmap_.size());
+      beruehrt =
+          beruehrt.vereinigt(malen::reichweite(e.figur, malen::anfang(e), malen::ende(e), breite));
     }
   }
   beruehrt = beruehrt.geschnitten(alles);
