@@ -152,27 +152,20 @@ void laden_bisher(benchmark::State& state, const std::vector<Zeichnungselement>&
   ergebnis(state);
 }
 
+// The numbers of figures of the load and the reader, the same for each
+// so that they compare; each twice the one before.
+void dateigroessen(benchmark::internal::Benchmark* b) {
+  for (std::int64_t n = 6250; n <= 100000; n *= 2) b->Arg(n);
+  b->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+}
+
 void BM_Laden(benchmark::State& state) { laden(state, zufallszeichnung(state.range(0))); }
-BENCHMARK(BM_Laden)
-    ->Arg(6250)
-    ->Arg(12500)
-    ->Arg(25000)
-    ->Arg(50000)
-    ->Arg(100000)
-    ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Laden)->Apply(dateigroessen);
 
 void BM_Laden_bisher(benchmark::State& state) {
   laden_bisher(state, zufallszeichnung(state.range(0)));
 }
-BENCHMARK(BM_Laden_bisher)
-    ->Arg(6250)
-    ->Arg(12500)
-    ->Arg(25000)
-    ->Arg(50000)
-    ->Arg(100000)
-    ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Laden_bisher)->Apply(dateigroessen);
 
 // The reader alone.
 void BM_Datei_lesen(benchmark::State& state) {
@@ -185,14 +178,7 @@ void BM_Datei_lesen(benchmark::State& state) {
   }
   ergebnis(state);
 }
-BENCHMARK(BM_Datei_lesen)
-    ->Arg(6250)
-    ->Arg(12500)
-    ->Arg(25000)
-    ->Arg(50000)
-    ->Arg(100000)
-    ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Datei_lesen)->Apply(dateigroessen);
 
 void BM_Riesig_laden(benchmark::State& state) { laden(state, riesige_zeichnung(state.range(0))); }
 BENCHMARK(BM_Riesig_laden)->Arg(100000)->Unit(benchmark::kMillisecond);
