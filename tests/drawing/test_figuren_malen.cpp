@@ -18,29 +18,19 @@
 
 #include "Bisheriges_malen.h"
 #include "Figuren_malen.h"
+#include "Testfigur.h"
 #include "Zeichenflaeche.h"
 
 namespace merovalquint {
 namespace {
+
+using test::figur_aus;
 
 constexpr std::int32_t kleinste = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t groesste = std::numeric_limits<std::int32_t>::max();
 constexpr QRgb schwarz = 0xFF000000;
 constexpr QRgb weiss = 0xFFFFFFFF;
 const QSize bitmap_groesse(400, 300);
-
-Zeichnungselement figur_aus(std::int32_t art, std::int32_t sx, std::int32_t sy, std::int32_t ex,
-                            std::int32_t ey, std::int32_t dick) {
-  Zeichnungselement e;
-  e.figur = art;
-  e.startx = sx;
-  e.starty = sy;
-  e.endx = ex;
-  e.endy = ey;
-  e.ebene = 1;
-  e.dick = dick;
-  return e;
-}
 
 QImage weisses_bild() {
   QImage bild(bitmap_groesse, QImage::Format_RGB32);

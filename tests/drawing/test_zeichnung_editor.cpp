@@ -26,6 +26,7 @@
 #include "Ribbon.h"
 #include "Statusleiste.h"
 #include "Stuhl_main.h"
+#include "Testfigur.h"
 #include "Testumgebung.h"
 #include "Zeichenflaeche.h"
 #include "Zeichnung_datei.h"
@@ -33,6 +34,7 @@
 using namespace merovalquint;
 using test::datei_schreiben;
 using test::Eigene_konfiguration;
+using test::figur_aus;
 using test::Gelesene_box;
 using test::Modal;
 
@@ -74,19 +76,6 @@ void linke_ziehen(Fenster& w, QPoint von, std::initializer_list<QPoint> ueber, Q
   druecken(w, Qt::LeftButton, von);
   for (QPoint p : ueber) ziehen(w, p);
   loslassen(w, Qt::LeftButton, bis);
-}
-
-Zeichnungselement figur_aus(std::int32_t figur, std::int32_t sx, std::int32_t sy, std::int32_t ex,
-                            std::int32_t ey, std::int32_t dick) {
-  Zeichnungselement e;
-  e.figur = figur;
-  e.startx = sx;
-  e.starty = sy;
-  e.endx = ex;
-  e.endy = ey;
-  e.ebene = 1;
-  e.dick = dick;
-  return e;
 }
 
 int schwarze_in_spalte(const QImage& bild, int x, int von_y, int bis_y) {
