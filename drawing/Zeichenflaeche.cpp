@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -133,10 +134,14 @@ void Zeichenflaeche::figur_zeichnen(std::int32_t art, QPoint p1, QPoint p2) {
   update(beruehrt.als_rect());
 }
 
+// The fingerprint of the figures as far as the last repaint reached is
+// the start of the whole list's: each figure is taken in once.
 void Zeichenflaeche::figuren_zeichnen(std::span<const Zeichnungselement> figuren) {
-  if (!bitmap_.isNull()) kacheln_malen(figuren, neu_zu_malen(figuren));
+  const std::size_t vorn = std::min(figuren.size(), abbild_.anzahl);
   Fingerabdruck abdruck;
-  for (const Zeichnungselement& e : figuren) abdruck.dazu(e);
+  for (const Zeichnungselement& e : figuren.first(vorn)) abdruck.dazu(e);
+  if (!bitmap_.isNull()) kacheln_malen(figuren, neu_zu_malen(figuren, abdruck.wert()));
+  for (const Zeichnungselement& e : figuren.subspan(vorn)) abdruck.dazu(e);
   abbild_ = {figuren.size(), abdruck.wert(), breite_, farbe_.rgb()};
   unsauber_ = {};
   for (const Zeichnungselement& e : figuren) breite_ = malen::naechste_breite(breite_, e.dick);
@@ -146,9 +151,10 @@ void Zeichenflaeche::figuren_zeichnen(std::span<const Zeichnungselement> figuren
 // the list begins with them, painting again changes only the tiles
 // painted over since and those the figures after them touch. Anything
 // else is painted whole.
-malen::Kacheln Zeichenflaeche::neu_zu_malen(std::span<const Zeichnungselement> figuren) {
+malen::Kacheln Zeichenflaeche::neu_zu_malen(std::span<const Zeichnungselement> figuren,
+                                            std::uint64_t abdruck_vorn) {
   malen::Kacheln kacheln(bitmap_.size());
-  const std::optional<std::int32_t> breite = breite_nach_abbild(figuren);
+  const std::optional<std::int32_t> breite = breite_nach_abbild(figuren, abdruck_vorn);
   if (!breite) {
     kacheln.alle_nehmen();
     return kacheln;
@@ -160,21 +166,20 @@ malen::Kacheln Zeichenflaeche::neu_zu_malen(std::span<const Zeichnungselement> f
 
 // The pen width after the figures of the last repaint, when the list
 // begins with them and painting them again would come out the same.
+// `abdruck_vorn` is the fingerprint of the list's first figures, as many
+// as the last repaint had.
 std::optional<std::int32_t> Zeichenflaeche::breite_nach_abbild(
-    std::span<const Zeichnungselement> figuren) const {
+    std::span<const Zeichnungselement> figuren, std::uint64_t abdruck_vorn) const {
   if (figuren.size() < abbild_.anzahl) return std::nullopt;
   if (abbild_.anzahl > 0) {
     const bool breite_zaehlt = figuren.front().dick < 0;
     if (farbe_.rgb() != abbild_.farbe || (breite_zaehlt && breite_ != abbild_.anfangsbreite))
       return std::nullopt;
   }
-  Fingerabdruck abdruck;
+  if (abdruck_vorn != abbild_.fingerabdruck) return std::nullopt;
   std::int32_t breite = breite_;
-  for (const Zeichnungselement& e : figuren.first(abbild_.anzahl)) {
-    abdruck.dazu(e);
+  for (const Zeichnungselement& e : figuren.first(abbild_.anzahl))
     breite = malen::naechste_breite(breite, e.dick);
-  }
-  if (abdruck.wert() != abbild_.fingerabdruck) return std::nullopt;
   return breite;
 }
 

@@ -80,8 +80,10 @@ class Zeichenflaeche : public QWidget {
     QRgb farbe = 0;
   };
 
-  malen::Kacheln neu_zu_malen(std::span<const Zeichnungselement> figuren);
-  std::optional<std::int32_t> breite_nach_abbild(std::span<const Zeichnungselement> figuren) const;
+  malen::Kacheln neu_zu_malen(std::span<const Zeichnungselement> figuren,
+                              std::uint64_t abdruck_vorn);
+  std::optional<std::int32_t> breite_nach_abbild(std::span<const Zeichnungselement> figuren,
+                                                 std::uint64_t abdruck_vorn) const;
   void neue_nehmen(std::span<const Zeichnungselement> neue, std::int32_t breite,
                    malen::Kacheln& kacheln);
   void kacheln_malen(std::span<const Zeichnungselement> figuren, const malen::Kacheln& kacheln);
