@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <clocale>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "Datei.h"
+#include "Locale_wechsel.h"
 #include "Xml_dokument.h"
 #include "Zeichnung_datei.h"
 
@@ -30,18 +30,7 @@ constexpr std::int32_t kleinste = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t groesste = std::numeric_limits<std::int32_t>::max();
 
 // Names must not depend on the locale; the tests that show it switch it.
-class Locale {
- public:
-  explicit Locale(const char* name) : vorher_(std::setlocale(LC_ALL, nullptr)) {
-    std::setlocale(LC_ALL, name);
-  }
-  ~Locale() { std::setlocale(LC_ALL, vorher_.c_str()); }
-  Locale(const Locale&) = delete;
-  Locale& operator=(const Locale&) = delete;
-
- private:
-  std::string vorher_;
-};
+using merovalquint::test::Locale;
 
 Zeichnungselement figur_aus(std::int32_t figur, std::int32_t sx, std::int32_t sy, std::int32_t ex,
                             std::int32_t ey, std::int32_t ebene, std::int32_t dick,

@@ -2,28 +2,15 @@
 // that a festivity's side files are found whatever LC_ALL says.
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <string>
 
 #include "Ansi.h"
+#include "Locale_wechsel.h"
 
 namespace merovalquint::plattform {
 namespace {
 
-class Locale {
- public:
-  explicit Locale(const char* name) : vorher_(std::setlocale(LC_ALL, nullptr)) {
-    gesetzt_ = std::setlocale(LC_ALL, name) != nullptr;
-  }
-  ~Locale() { std::setlocale(LC_ALL, vorher_.c_str()); }
-  Locale(const Locale&) = delete;
-  Locale& operator=(const Locale&) = delete;
-  bool gesetzt() const { return gesetzt_; }
-
- private:
-  std::string vorher_;
-  bool gesetzt_ = false;
-};
+using merovalquint::test::Locale;
 
 TEST(Ansi, UnterLinuxUtf8InJederLocale) {
   const QString texte[] = {QStringLiteral("/home/anna/Feste/Gartenfest Müller.pro"),
