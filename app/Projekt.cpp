@@ -26,37 +26,43 @@ QString Tmain_stuhl::projekt_dialog(const QString& zweck) {
   return dateien.isEmpty() ? QString() : dateien.front();
 }
 
+// The festivity changes only once the new project file exists: a command
+// that is cancelled or fails keeps the project, its figures and its seat
+// orders.
 void Tmain_stuhl::act_neuExecute(QObject*) {
-  const QString datei = projekt_dialog(QStringLiteral("erstellen"));
+  if (!zeichnung_vor_festwechsel_sichern()) return;
+  QString datei = projekt_dialog(QStringLiteral("erstellen"));
   if (datei.isEmpty()) return;
-  projekt_datei = datei;
-  // Seat orders hold person indexes of the project that computed them,
-  // and the figures belong to the drawing of that project.
-  resultat.clear();
-  zeichnung_leeren();
-  if (!projekt_datei.contains(QLatin1Char('.'))) projekt_datei += QStringLiteral(".pro");
+  if (!datei.contains(QLatin1Char('.'))) datei += QStringLiteral(".pro");
   try {
-    plattform::sicher_speichern(plattform::datei_pfad(projekt_datei), {});
+    plattform::sicher_speichern(plattform::datei_pfad(datei), {});
   } catch (const plattform::Speicher_fehler& fehler) {
     throw std::runtime_error(QStringLiteral("Die Datei \"%1\" kann nicht erstellt werden: %2")
-                                 .arg(projekt_datei, QString::fromStdString(fehler.grund()))
+                                 .arg(datei, QString::fromStdString(fehler.grund()))
                                  .toStdString());
   }
-  aktionen_freigeben();
-  rib_merovalquint->aktive_seite_setzen(rib_bearbeiten);
+  fest_wechseln(datei);
 }
 
 void Tmain_stuhl::act_oeffnenExecute(QObject*) {
-  const QString datei = projekt_dialog(QStringLiteral("öffnen"));
-  if (!datei.isEmpty()) {
-    projekt_datei = datei;
-    resultat.clear();
-    zeichnung_leeren();
-    aktionen_freigeben();
-    rib_merovalquint->aktive_seite_setzen(rib_bearbeiten);
-    zeichnung_laden_gemeldet();
+  if (zeichnung_vor_festwechsel_sichern()) {
+    const QString datei = projekt_dialog(QStringLiteral("öffnen"));
+    if (!datei.isEmpty()) {
+      fest_wechseln(datei);
+      zeichnung_laden_gemeldet();
+    }
   }
   projekt_anzeigen();
+}
+
+// Seat orders hold person indexes of the project that computed them, and
+// the figures belong to the drawing of that project.
+void Tmain_stuhl::fest_wechseln(const QString& datei) {
+  projekt_datei = datei;
+  resultat.clear();
+  zeichnung_leeren();
+  aktionen_freigeben();
+  rib_merovalquint->aktive_seite_setzen(rib_bearbeiten);
 }
 
 }  // namespace merovalquint

@@ -402,6 +402,7 @@ class Test_stuhl_main : public QObject {
                             .arg(pfad));
     QCOMPARE(box->knoepfe, QStringList{"OK"});
     QVERIFY(!f.act_Sitz->isEnabled());
+    QVERIFY(f.projekt_datei.isEmpty());
     QVERIFY(f.isVisible());
 
     // Still usable.
