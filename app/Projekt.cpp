@@ -1,6 +1,10 @@
 // The project: its path, the base of every side-file name, and the
 // commands "Neues Fest" and "Fest öffnen".
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <stdexcept>
 
 #include "Datei.h"
@@ -19,9 +23,20 @@ QString Tmain_stuhl::projekt_basis() const {
   return projekt_datei;
 }
 
+// The dialog keeps the name of its last use. Selected, it is replaced by
+// what the user types instead of being joined to it. Enter can close the
+// dialog while the name's completion list is open; the list would stay
+// over the main window and take the next click.
 QString Tmain_stuhl::projekt_dialog(const QString& zweck) {
   dlg_open->setWindowTitle(QStringLiteral("Projekt ") + zweck);
-  if (dlg_open->exec() != QDialog::Accepted) return {};
+  if (auto* name = dlg_open->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+    QTimer::singleShot(0, name, [name] { name->selectAll(); });
+  }
+  const int ergebnis = dlg_open->exec();
+  for (const QCompleter* vervollstaendigung : dlg_open->findChildren<QCompleter*>()) {
+    if (vervollstaendigung->popup()) vervollstaendigung->popup()->hide();
+  }
+  if (ergebnis != QDialog::Accepted) return {};
   const QStringList dateien = dlg_open->selectedFiles();
   return dateien.isEmpty() ? QString() : dateien.front();
 }
