@@ -110,7 +110,10 @@ class Tmain_stuhl : public QMainWindow,
                        Qt::KeyboardModifiers umschalt, std::int32_t x, std::int32_t y);
   void zeichnung_zeichnen();
   void tab_merovalquintChange(QObject* sender);
-  void zeichnung_speichern();
+  // Writes the figures to the project's drawing file; a file that could
+  // not be read is replaced only when the user agrees. Returns whether it
+  // was written.
+  bool zeichnung_speichern();
   // Replaces the figures by those of the project's drawing file, when there
   // is one; a file that cannot be read raises and changes nothing.
   void zeichnung_laden();
@@ -118,11 +121,17 @@ class Tmain_stuhl : public QMainWindow,
   void zeichnung_laden_gemeldet();
   // Another festivity: no figures and a white surface.
   void zeichnung_leeren();
+  // Asks to save figures not yet saved before the festivity changes;
+  // returns whether it may change.
+  bool zeichnung_vor_festwechsel_sichern();
   void act_saveExecute(QObject* sender);
   void act_savepictureExecute(QObject* sender);
   void act_loadimageExecute(QObject* sender);
   // The figures in drawing order: drawing appends, loading replaces.
   std::vector<Zeichnungselement> zeichnung;
+  // Whether the figures are saved, and which drawing files could not be
+  // read and so must not be replaced unasked.
+  zeichnen::Zeichnungsstand zeichnung_stand;
   // --- end drawing ---
 
   // --- Options (work in options/) ---
@@ -234,6 +243,8 @@ class Tmain_stuhl : public QMainWindow,
   void geometrie_lesen();
   void geometrie_schreiben();
   QString projekt_dialog(const QString& zweck);
+  // Makes `datei` the project, with no seat orders and no figures.
+  void fest_wechseln(const QString& datei);
 
   // What the placement commands need of the window.
   QString projekt() const override;

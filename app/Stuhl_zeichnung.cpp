@@ -44,6 +44,7 @@ void Tmain_stuhl::img_grafMouseMove(QObject*, Qt::MouseButtons gehalten, Qt::Key
 void Tmain_stuhl::img_grafMouseUp(QObject*, Qt::MouseButton, Qt::MouseButtons,
                                   Qt::KeyboardModifiers, std::int32_t x, std::int32_t y) {
   zeichnung.push_back(zeichnen::figur_abschliessen(*this, zug(), {x, y}));
+  zeichnung_stand.geaendert = true;
   zeichnung_zeichnen();
 }
 
@@ -55,12 +56,12 @@ void Tmain_stuhl::tab_merovalquintChange(QObject*) {
   if (tab_merovalquint->currentIndex() == 1) rib_merovalquint->aktive_seite_setzen(rib_hilfe);
 }
 
-void Tmain_stuhl::zeichnung_speichern() {
-  zeichnen::zeichnung_speichern(zeichnung, projekt_basis());
+bool Tmain_stuhl::zeichnung_speichern() {
+  return zeichnen::zeichnung_speichern(zeichnung, zeichnung_stand, projekt_basis());
 }
 
 void Tmain_stuhl::zeichnung_laden() {
-  zeichnen::zeichnung_laden(*this, zeichnung, projekt_basis());
+  zeichnen::zeichnung_laden(*this, zeichnung, zeichnung_stand, projekt_basis());
 }
 
 void Tmain_stuhl::zeichnung_laden_gemeldet() {
@@ -68,7 +69,13 @@ void Tmain_stuhl::zeichnung_laden_gemeldet() {
                         QStringLiteral(". Zeichnung wurde nicht geladen."));
 }
 
-void Tmain_stuhl::zeichnung_leeren() { zeichnen::zeichnung_leeren(*this, zeichnung); }
+void Tmain_stuhl::zeichnung_leeren() {
+  zeichnen::zeichnung_leeren(*this, zeichnung, zeichnung_stand);
+}
+
+bool Tmain_stuhl::zeichnung_vor_festwechsel_sichern() {
+  return zeichnen::vor_festwechsel_sichern(zeichnung, zeichnung_stand, projekt_basis());
+}
 
 void Tmain_stuhl::act_saveExecute(QObject*) { zeichnung_speichern(); }
 

@@ -10,6 +10,7 @@
 #include "Umwandlung.h"
 #include "Zeichenflaeche.h"
 #include "Zeichnung_datei.h"
+#include "Zeichnung_fragen.h"
 
 namespace merovalquint::zeichnen {
 
@@ -57,27 +58,69 @@ void zeichnung_zeichnen(Zeichenfenster& fenster, const std::vector<Zeichnungsele
   fenster.leinwand().figuren_zeichnen(zeichnung);
 }
 
-void zeichnung_leeren(Zeichenfenster& fenster, std::vector<Zeichnungselement>& zeichnung) {
+void zeichnung_leeren(Zeichenfenster& fenster, std::vector<Zeichnungselement>& zeichnung,
+                      Zeichnungsstand& stand) {
   zeichnung.clear();
+  stand.geaendert = false;
   fenster.leinwand_leeren();
 }
 
-void zeichnung_speichern(const std::vector<Zeichnungselement>& zeichnung, const QString& basis) {
-  zeichnung_schreiben(zeichnung, zeichnung_dateiname(basis));
+namespace {
+
+QString anzeige(const std::filesystem::path& datei) {
+  return QString::fromStdString(datei.string());
+}
+
+}  // namespace
+
+bool zeichnung_speichern(const std::vector<Zeichnungselement>& zeichnung, Zeichnungsstand& stand,
+                         const QString& basis) {
+  const auto datei = zeichnung_dateiname(basis);
+  if (stand.nicht_gelesen.contains(datei) && !unlesbare_datei_ersetzen_fragen(anzeige(datei))) {
+    return false;
+  }
+  zeichnung_schreiben(zeichnung, datei);
+  stand.nicht_gelesen.erase(datei);
+  stand.geaendert = false;
+  return true;
 }
 
 // The file is read whole before anything changes, so a fault in any
 // figure leaves the figures and the surface as they were.
 void zeichnung_laden(Zeichenfenster& fenster, std::vector<Zeichnungselement>& zeichnung,
-                     const QString& basis) {
+                     Zeichnungsstand& stand, const QString& basis) {
   const auto datei = zeichnung_dateiname(basis);
   if (!plattform::datei_vorhanden(datei)) return;
   const plattform::Sanduhr sanduhr;
   std::vector<Zeichnungselement> gelesen;
-  zeichnung_anhaengen(datei, gelesen);
+  try {
+    zeichnung_anhaengen(datei, gelesen);
+  } catch (...) {
+    stand.nicht_gelesen.insert(datei);
+    throw;
+  }
   zeichnung = std::move(gelesen);
+  stand.nicht_gelesen.erase(datei);
+  stand.geaendert = false;
   fenster.leinwand_leeren();
   zeichnung_zeichnen(fenster, zeichnung);
+}
+
+bool vor_festwechsel_sichern(const std::vector<Zeichnungselement>& zeichnung,
+                             Zeichnungsstand& stand, const QString& basis) {
+  if (!stand.geaendert) return true;
+  switch (aenderungen_speichern_fragen(anzeige(zeichnung_dateiname(basis)))) {
+    case Antwort::verwerfen:
+      return true;
+    case Antwort::abbrechen:
+      return false;
+    case Antwort::speichern:
+      break;
+  }
+  bool gespeichert = false;
+  mit_meldung([&] { gespeichert = zeichnung_speichern(zeichnung, stand, basis); },
+              QStringLiteral(". Zeichnung wurde nicht gespeichert."));
+  return gespeichert;
 }
 
 void mit_meldung(const std::function<void()>& aufruf, const QString& zusatz) {

@@ -7,7 +7,9 @@
 #include <QPoint>
 #include <QString>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "Zeichnungselement.h"
@@ -59,16 +61,39 @@ Zeichnungselement figur_abschliessen(Zeichenfenster& fenster, const Zug& zug, QP
 // Paints every figure over what is there.
 void zeichnung_zeichnen(Zeichenfenster& fenster, const std::vector<Zeichnungselement>& zeichnung);
 
-// No figures, and a white surface: the drawing of another festivity.
-void zeichnung_leeren(Zeichenfenster& fenster, std::vector<Zeichnungselement>& zeichnung);
+// What the window must remember of its drawing so that no save and no
+// change of festivity loses figures without the user's word.
+struct Zeichnungsstand {
+  // Figures were drawn since the drawing was last loaded, saved or emptied.
+  bool geaendert = false;
+  // Drawing files that were there but could not be read: their figures are
+  // in no list, so a save asks before it replaces one. A file leaves the
+  // set once it is loaded or the user has agreed to replace it.
+  std::set<std::filesystem::path> nicht_gelesen;
+};
 
-// The drawing file of the project base `basis`.
-void zeichnung_speichern(const std::vector<Zeichnungselement>& zeichnung, const QString& basis);
+// No figures, and a white surface: the drawing of another festivity.
+void zeichnung_leeren(Zeichenfenster& fenster, std::vector<Zeichnungselement>& zeichnung,
+                      Zeichnungsstand& stand);
+
+// The drawing file of the project base `basis`. A file that could not be
+// read is replaced only when the user agrees; returns whether the file
+// was written. Errors of the writer raise.
+bool zeichnung_speichern(const std::vector<Zeichnungselement>& zeichnung, Zeichnungsstand& stand,
+                         const QString& basis);
 // Replaces the figures by those of the file and shows them alone, with the
 // hourglass while it reads and paints. Nothing happens when there is no
-// such file; a file that cannot be read raises and changes nothing.
+// such file; a file that cannot be read raises, changes nothing and is
+// remembered as such in `stand`.
 void zeichnung_laden(Zeichenfenster& fenster, std::vector<Zeichnungselement>& zeichnung,
-                     const QString& basis);
+                     Zeichnungsstand& stand, const QString& basis);
+
+// Before the window turns to another festivity: unsaved figures are saved
+// to the drawing file of `basis`, discarded or kept, as the user answers.
+// Returns whether the festivity may change; not after "Abbrechen" or a
+// save that failed (shown in an error box) or was declined.
+bool vor_festwechsel_sichern(const std::vector<Zeichnungselement>& zeichnung,
+                             Zeichnungsstand& stand, const QString& basis);
 
 // Runs `aufruf`; a std::exception it raises is shown in an error box as
 // its message followed by `zusatz`. Anything else goes on to the caller.

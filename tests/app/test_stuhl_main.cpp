@@ -1,7 +1,9 @@
 // The main window: start with and without a project, enabled states,
 // status panels, window geometry in the registry, the project commands and
 // the error report. Real windows and message boxes, driven by the test.
+#include <QAbstractItemView>
 #include <QAction>
+#include <QCompleter>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -378,6 +380,62 @@ class Test_stuhl_main : public QObject {
     QCOMPARE(*titel, QStringLiteral("Projekt erstellen"));
   }
 
+  // At every opening the name typed last is selected, so that typing
+  // replaces it, and a completion list still open when Enter closes the
+  // dialog closes with it.
+  void projektdialogMitVervollstaendigung_data() {
+    QTest::addColumn<QString>("aktion");
+    QTest::newRow("Neues Fest") << "act_new";
+    QTest::newRow("Fest öffnen") << "act_open";
+  }
+
+  void projektdialogMitVervollstaendigung() {
+    QFETCH(QString, aktion);
+    Eigene_konfiguration konfig;
+    QTemporaryDir wurzel;
+    for (const char* name : {"Saal.pro", "Saal2.pro"}) {
+      QFile datei(wurzel.filePath(QString::fromLatin1(name)));
+      QVERIFY(datei.open(QIODevice::WriteOnly));
+    }
+    Tmain_stuhl f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.dlg_open->setDirectory(wurzel.path());
+    auto* ausloeser = f.findChild<QAction*>(aktion);
+    // Types `name` and presses Enter as the user does: into the completion
+    // list while it shows. Notes what was selected when the dialog opened.
+    QPointer<QWidget> liste;
+    QString ausgewaehlt;
+    const auto tippen_und_enter = [&](const QString& name) {
+      return Modal::beim_naechsten([&liste, &ausgewaehlt, name](QWidget* fenster) {
+        // A failed check leaves the inner part; the dialog closes all the same.
+        [&] {
+          auto* feld = fenster->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+          QVERIFY(feld);
+          QTRY_VERIFY(feld->hasFocus());
+          ausgewaehlt = feld->selectedText();
+          QTest::keyClicks(feld, name);
+          QTRY_VERIFY(feld->completer() && feld->completer()->popup()->isVisible());
+          liste = feld->completer()->popup();
+          QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+          if (fenster->isVisible()) QTest::keyClick(feld, Qt::Key_Return);
+        }();
+        if (fenster->isVisible()) fenster->close();
+      });
+    };
+    tippen_und_enter(QStringLiteral("Saal.pro"));
+    ausloeser->trigger();
+    QCOMPARE(f.projekt_datei, wurzel.filePath(QStringLiteral("Saal.pro")));
+    QVERIFY(liste);
+    QVERIFY(!liste->isVisible());
+    QVERIFY(!QApplication::activePopupWidget());
+    tippen_und_enter(QStringLiteral("Saal2.pro"));
+    ausloeser->trigger();
+    QCOMPARE(ausgewaehlt, QStringLiteral("Saal.pro"));
+    QCOMPARE(f.projekt_datei, wurzel.filePath(QStringLiteral("Saal2.pro")));
+    QVERIFY(!QApplication::activePopupWidget());
+  }
+
   void fehlerImBefehlWirdGemeldetUndDasProgrammGehtWeiter() {
     Eigene_konfiguration konfig;
     QTemporaryDir wurzel;
@@ -402,6 +460,7 @@ class Test_stuhl_main : public QObject {
                             .arg(pfad));
     QCOMPARE(box->knoepfe, QStringList{"OK"});
     QVERIFY(!f.act_Sitz->isEnabled());
+    QVERIFY(f.projekt_datei.isEmpty());
     QVERIFY(f.isVisible());
 
     // Still usable.

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPointer>
@@ -19,6 +20,7 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include <utility>
 
 #include "Anwendung.h"
 #include "Bisheriges_malen.h"
@@ -108,13 +110,67 @@ QByteArray zeichnung_xml(const QByteArray& kinder) {
   return "<Zeichnung>" + kinder + "</Zeichnung>";
 }
 
-// Answers the project dialog with `pfad`.
-void projekt_waehlen(const QString& pfad) {
-  Modal::beim_naechsten([pfad](QWidget* fenster) {
-    auto* dialog = qobject_cast<QFileDialog*>(fenster);
-    QVERIFY(dialog);
-    test::eintippen_und_bestaetigen(dialog, pfad);
-  });
+// Answers the modal windows that open, one after the other: a message box
+// by pressing the button with the given text, the project dialog by typing
+// the given path (an empty one cancels). Keeps what each window showed; the
+// project dialog is kept with the caption "<Dialog>" and its title as text.
+class Antworten {
+ public:
+  explicit Antworten(QStringList folge) : folge_(std::move(folge)) { weiter(); }
+  ~Antworten() { delete waechter_; }
+  Antworten(const Antworten&) = delete;
+  Antworten& operator=(const Antworten&) = delete;
+
+  const QList<Gelesene_box>& gesehen() const { return gesehen_; }
+  QStringList titel() const {
+    QStringList t;
+    for (const auto& b : gesehen_) t << b.titel;
+    return t;
+  }
+
+ private:
+  void weiter() {
+    if (folge_.isEmpty()) return;
+    const QString antwort = folge_.takeFirst();
+    waechter_ = Modal::beim_naechsten([this, antwort](QWidget* fenster) {
+      if (auto* box = qobject_cast<QMessageBox*>(fenster)) {
+        gesehen_ << test::lesen(box);
+        weiter();
+        for (QAbstractButton* knopf : box->buttons()) {
+          if (knopf->text() == antwort) {
+            knopf->click();
+            return;
+          }
+        }
+        box->close();
+      } else {
+        gesehen_ << Gelesene_box{QStringLiteral("<Dialog>"), fenster->windowTitle(), {}, {}};
+        weiter();
+        auto* dialog = qobject_cast<QFileDialog*>(fenster);
+        if (dialog && !antwort.isEmpty()) {
+          test::eintippen_und_bestaetigen(dialog, antwort);
+        } else {
+          fenster->close();
+        }
+      }
+    });
+  }
+
+  QStringList folge_;
+  QPointer<QTimer> waechter_;
+  QList<Gelesene_box> gesehen_;
+};
+
+std::vector<Zeichnungselement> gespeichert_in(const QString& datei) {
+  std::vector<Zeichnungselement> gelesen;
+  zeichnung_anhaengen(QFile::encodeName(datei).toStdString(), gelesen);
+  return gelesen;
+}
+
+QByteArray inhalt(const QString& pfad) {
+  QFile datei(pfad);
+  if (!datei.open(QIODevice::ReadOnly)) return {};
+  return datei.readAll();
 }
 
 }  // namespace
@@ -523,8 +579,9 @@ class Test_zeichnung_editor : public QObject {
         ordner.filePath(QStringLiteral("Fest_zeichnung.xml")),
         zeichnung_xml(figur_xml(1, 10, 10, 50, 50) + figur_xml(0, 10, 80, 90, 80, "3")));
     w.f.tab_merovalquint->setCurrentIndex(0);
-    projekt_waehlen(ordner.filePath(QStringLiteral("Fest.pro")));
+    const Antworten antworten({"&Verwerfen", ordner.filePath(QStringLiteral("Fest.pro"))});
     w.f.act_open->trigger();
+    QCOMPARE(antworten.titel(), (QStringList{"Bestätigen", "<Dialog>"}));
     QCOMPARE(w.f.zeichnung, (std::vector<Zeichnungselement>{figur_aus(1, 10, 10, 50, 50, 1),
                                                             figur_aus(0, 10, 80, 90, 80, 3)}));
     QCOMPARE(w.pixel(10, 30), schwarz);
@@ -553,16 +610,10 @@ class Test_zeichnung_editor : public QObject {
     linke_ziehen(w, {100, 100}, {{160, 140}}, {160, 140});
     const std::vector<Zeichnungselement> figuren = w.f.zeichnung;
     const QImage bild = w.bild()->bitmap();
-    Modal::beim_naechsten([&](QWidget* fenster) {
-      auto* dialog = qobject_cast<QFileDialog*>(fenster);
-      QVERIFY(dialog);
-      if (bestaetigt) {
-        test::eintippen_und_bestaetigen(dialog, ordner.filePath(QStringLiteral("Neu.pro")));
-      } else {
-        static_cast<QDialog*>(dialog)->reject();
-      }
-    });
+    const Antworten antworten(
+        {"&Verwerfen", bestaetigt ? ordner.filePath(QStringLiteral("Neu.pro")) : QString()});
     w.f.findChild<QAction*>(aktion)->trigger();
+    QCOMPARE(antworten.titel(), (QStringList{"Bestätigen", "<Dialog>"}));
     if (bestaetigt) {
       QVERIFY(w.f.zeichnung.empty());
       QVERIFY(alles_weiss(w.bild()->bitmap()));
@@ -587,24 +638,217 @@ class Test_zeichnung_editor : public QObject {
     w.f.stab_stuhl->panel_setzen(3, QStringLiteral("vorher"));
     datei_schreiben(ordner.filePath(QStringLiteral("Fest_zeichnung.xml")),
                     zeichnung_xml(figur_xml(1, 10, 10, 50, 50) + figur_xml(1, 1, 1, 1, 1, "")));
-    auto box = std::make_shared<Gelesene_box>();
     const QString projekt = ordner.filePath(QStringLiteral("Fest.pro"));
-    Modal::beim_naechsten([box, projekt](QWidget* fenster) {
-      auto* dialog = qobject_cast<QFileDialog*>(fenster);
-      QVERIFY(dialog);
-      dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(projekt);
-      Modal::box_beantworten(box);  // the error box comes once the dialog is gone
-      static_cast<QDialog*>(dialog)->accept();
-    });
+    const Antworten antworten({"&Verwerfen", projekt, "OK"});
     w.f.act_open->trigger();
-    QCOMPARE(box->titel, QStringLiteral("Fehler"));
-    QCOMPARE(box->text,
+    QCOMPARE(antworten.titel(), (QStringList{"Bestätigen", "<Dialog>", "Fehler"}));
+    const Gelesene_box& box = antworten.gesehen().back();
+    QCOMPARE(box.text,
              QStringLiteral("'' ist kein gültiger Integerwert. Zeichnung wurde nicht geladen."));
     QCOMPARE(w.f.projekt_datei, projekt);
     QVERIFY(w.f.act_linie->isEnabled());
     QCOMPARE(w.f.stab_stuhl->panel_text(3), QStringLiteral("XML ") + projekt);
     QVERIFY(w.f.zeichnung.empty());
     QVERIFY(alles_weiss(w.bild()->bitmap()));
+  }
+
+  // Figures not saved are saved to the festivity they were drawn for,
+  // discarded, or kept with it, as the user answers. A change of festivity
+  // that does not happen, cancelled or failed, changes nothing.
+  void festwechselFragtNachUngespeichertenFiguren_data() {
+    QTest::addColumn<QString>("aktion");
+    QTest::addColumn<bool>("vorher_gespeichert");
+    QTest::addColumn<QString>("ordner");         // of the first festivity, below the test's folder
+    QTest::addColumn<QStringList>("antworten");  // a ".pro": below the test's folder
+    QTest::addColumn<QStringList>("fenster");    // the captions of what opened, in order
+    QTest::addColumn<bool>("gewechselt");
+    QTest::addColumn<bool>("gespeichert");  // the first festivity's drawing file holds the figures
+    QTest::addColumn<QString>("fehler");    // how the error box's text ends; empty: none came
+    const QStringList frage_dialog = {"Bestätigen", "<Dialog>"};
+    QTest::newRow("Neues Fest, Speichern")
+        << "act_new" << false << "" << QStringList{"&Speichern", "B.pro"} << frage_dialog << true
+        << true << "";
+    QTest::newRow("Fest öffnen, Speichern")
+        << "act_open" << false << "" << QStringList{"&Speichern", "B.pro"} << frage_dialog << true
+        << true << "";
+    QTest::newRow("Neues Fest, Verwerfen")
+        << "act_new" << false << "" << QStringList{"&Verwerfen", "B.pro"} << frage_dialog << true
+        << false << "";
+    QTest::newRow("Fest öffnen, Verwerfen")
+        << "act_open" << false << "" << QStringList{"&Verwerfen", "B.pro"} << frage_dialog << true
+        << false << "";
+    QTest::newRow("Neues Fest, Abbrechen") << "act_new" << false << "" << QStringList{"Abbrechen"}
+                                           << QStringList{"Bestätigen"} << false << false << "";
+    QTest::newRow("Fest öffnen, Abbrechen") << "act_open" << false << "" << QStringList{"Abbrechen"}
+                                            << QStringList{"Bestätigen"} << false << false << "";
+    QTest::newRow("Fest öffnen, Verwerfen, Dialog abgebrochen")
+        << "act_open" << false << "" << QStringList{"&Verwerfen", ""} << frage_dialog << false
+        << false << "";
+    QTest::newRow("Neues Fest in einem Ordner, der fehlt")
+        << "act_new" << false << "" << QStringList{"&Verwerfen", "fehlt/B.pro", "OK"}
+        << QStringList{"Bestätigen", "<Dialog>", "Fehler"} << false << false
+        << ". Es ist ein Applicationsfehler aufgetreten.";
+    QTest::newRow("Speichern scheitert")
+        << "act_new" << false << "fehlt/" << QStringList{"&Speichern", "OK"}
+        << QStringList{"Bestätigen", "Fehler"} << false << false
+        << ". Zeichnung wurde nicht gespeichert.";
+    QTest::newRow("gespeichert, keine Frage") << "act_new" << true << "" << QStringList{"B.pro"}
+                                              << QStringList{"<Dialog>"} << true << true << "";
+  }
+
+  void festwechselFragtNachUngespeichertenFiguren() {
+    QFETCH(QString, aktion);
+    QFETCH(bool, vorher_gespeichert);
+    QFETCH(QString, ordner);
+    QFETCH(QStringList, antworten);
+    QFETCH(QStringList, fenster);
+    QFETCH(bool, gewechselt);
+    QFETCH(bool, gespeichert);
+    QFETCH(QString, fehler);
+    Fenster w;
+    QTemporaryDir wurzel;
+    const QString a = wurzel.filePath(ordner + QStringLiteral("A.pro"));
+    const QString b = wurzel.filePath(QStringLiteral("B.pro"));
+    const QString a_zeichnung = wurzel.filePath(ordner + QStringLiteral("A_zeichnung.xml"));
+    w.f.projekt_setzen(a);
+    w.f.aktionen_freigeben();
+    w.f.resultat = {{1, 0, 5}};
+    linke_ziehen(w, {100, 100}, {{160, 140}}, {160, 140});
+    linke_ziehen(w, {200, 150}, {{260, 240}}, {260, 240});
+    if (vorher_gespeichert) w.f.act_savepicture->trigger();
+    const std::vector<Zeichnungselement> figuren = w.f.zeichnung;
+    const QImage bild = w.bild()->bitmap();
+
+    for (QString& antwort : antworten) {
+      if (antwort.endsWith(QStringLiteral(".pro"))) antwort = wurzel.filePath(antwort);
+    }
+    const Antworten gesehen(antworten);
+    w.f.findChild<QAction*>(aktion)->trigger();
+    QCOMPARE(gesehen.titel(), fenster);
+    if (fenster.front() == QStringLiteral("Bestätigen")) {
+      const Gelesene_box& frage = gesehen.gesehen().front();
+      QCOMPARE(frage.text, QStringLiteral("Die Zeichnung wurde geändert. Sollen die Änderungen in "
+                                          "\"%1\" gespeichert werden?")
+                               .arg(a_zeichnung));
+      QStringList knoepfe = frage.knoepfe;  // their order is the style's
+      knoepfe.sort();
+      QCOMPARE(knoepfe, (QStringList{"&Speichern", "&Verwerfen", "Abbrechen"}));
+      QCOMPARE(frage.symbol, QMessageBox::Question);
+    }
+    if (!fehler.isEmpty()) {
+      QVERIFY2(gesehen.gesehen().back().text.endsWith(fehler),
+               qPrintable(gesehen.gesehen().back().text));
+    }
+    QCOMPARE(QFile::exists(a_zeichnung), gespeichert);
+    if (gespeichert) QCOMPARE(gespeichert_in(a_zeichnung), figuren);
+    if (gewechselt) {
+      QCOMPARE(w.f.projekt_datei, b);
+      QVERIFY(w.f.zeichnung.empty());
+      QVERIFY(w.f.resultat.empty());
+      QVERIFY(alles_weiss(w.bild()->bitmap()));
+    } else {
+      QCOMPARE(w.f.projekt_datei, a);
+      QCOMPARE(w.f.zeichnung, figuren);
+      QCOMPARE(w.f.resultat.size(), std::size_t{1});
+      QCOMPARE(w.bild()->bitmap(), bild);
+      QVERIFY(!QFile::exists(b));
+    }
+  }
+
+  // A drawing file that could not be read keeps what it holds until the
+  // user agrees to replace it; after that, or once it is loaded, it is the
+  // drawing's own again and saves go ahead without a question.
+  void unlesbareZeichnungWirdNurNachRueckfrageErsetzt_data() {
+    QTest::addColumn<QByteArray>("datei");
+    QTest::addColumn<QString>("geladen_durch");
+    QTest::addColumn<QString>("aktion");
+    QTest::addColumn<QString>("antwort");  // empty: the file is mended and loaded first
+    const QByteArray nbsp =
+        zeichnung_xml(figur_xml(1, 10, 10, 50, 50) +
+                      figur_xml(1, 20, 20, 60, 60).replace("<name/>", "<name>A&nbsp;B</name>"));
+    const QByteArray doctype =
+        "<!DOCTYPE Zeichnung [<!ELEMENT " + zeichnung_xml(figur_xml(1, 1, 1, 9, 9));
+    const QByteArray zahl = zeichnung_xml(figur_xml(1, 10, 10, 50, 50, "abc"));
+    QTest::newRow("Entität im Namen, Fest speichern, Abbrechen") << nbsp << "act_loadimage"
+                                                                 << "act_save"
+                                                                 << "Abbrechen";
+    QTest::newRow("DOCTYPE, Speichern Zeichnung, Abbrechen") << doctype << "act_loadimage"
+                                                             << "act_savepicture"
+                                                             << "Abbrechen";
+    QTest::newRow("Fest öffnen, Speichern Zeichnung, Abbrechen") << zahl << "act_open"
+                                                                 << "act_savepicture"
+                                                                 << "Abbrechen";
+    QTest::newRow("Fest öffnen, Fest speichern, Ersetzen") << nbsp << "act_open"
+                                                           << "act_save"
+                                                           << "&Ersetzen";
+    QTest::newRow("Speichern Zeichnung, Ersetzen") << doctype << "act_loadimage"
+                                                   << "act_savepicture"
+                                                   << "&Ersetzen";
+    QTest::newRow("danach geladen") << zahl << "act_loadimage"
+                                    << "act_save"
+                                    << "";
+  }
+
+  void unlesbareZeichnungWirdNurNachRueckfrageErsetzt() {
+    QFETCH(QByteArray, datei);
+    QFETCH(QString, geladen_durch);
+    QFETCH(QString, aktion);
+    QFETCH(QString, antwort);
+    Fenster w;
+    QTemporaryDir ordner;
+    const QString projekt = ordner.filePath(QStringLiteral("Fest.pro"));
+    const QString zeichnungsdatei = ordner.filePath(QStringLiteral("Fest_zeichnung.xml"));
+    datei_schreiben(zeichnungsdatei, datei);
+    if (geladen_durch == QStringLiteral("act_open")) {
+      const Antworten gesehen({projekt, "OK"});
+      w.f.act_open->trigger();
+      QCOMPARE(gesehen.titel(), (QStringList{"<Dialog>", "Fehler"}));
+    } else {
+      w.f.projekt_setzen(projekt);
+      w.f.aktionen_freigeben();
+      const Antworten gesehen({"OK"});
+      w.f.act_loadimage->trigger();
+      QCOMPARE(gesehen.titel(), QStringList{"Fehler"});
+      QVERIFY2(gesehen.gesehen().front().text.endsWith(
+                   QStringLiteral(". Zeichnung wurde nicht geladen.")),
+               qPrintable(gesehen.gesehen().front().text));
+    }
+    if (antwort.isEmpty()) {
+      datei_schreiben(zeichnungsdatei, zeichnung_xml(figur_xml(0, 5, 5, 9, 9)));
+      w.f.act_loadimage->trigger();
+    }
+    linke_ziehen(w, {100, 100}, {{160, 140}}, {160, 140});
+    const std::vector<Zeichnungselement> figuren = w.f.zeichnung;
+
+    {
+      const Antworten gesehen({antwort});
+      w.f.findChild<QAction*>(aktion)->trigger();
+      if (antwort.isEmpty()) {
+        QVERIFY(gesehen.gesehen().isEmpty());
+      } else {
+        QCOMPARE(gesehen.titel(), QStringList{"Warnung"});
+        const Gelesene_box& frage = gesehen.gesehen().front();
+        QCOMPARE(frage.text,
+                 QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden; ihre Zeichnung "
+                                "wurde nicht geladen. Soll die Datei trotzdem durch die jetzige "
+                                "Zeichnung ersetzt werden? Ihr bisheriger Inhalt geht dabei "
+                                "verloren.")
+                     .arg(zeichnungsdatei));
+        QCOMPARE(frage.knoepfe, (QStringList{"&Ersetzen", "Abbrechen"}));
+        QCOMPARE(frage.symbol, QMessageBox::Warning);
+      }
+    }
+    QCOMPARE(w.f.zeichnung, figuren);
+    if (antwort == QStringLiteral("Abbrechen")) {
+      QCOMPARE(inhalt(zeichnungsdatei), datei);
+      return;
+    }
+    QCOMPARE(gespeichert_in(zeichnungsdatei), figuren);
+    const Antworten gesehen({"Abbrechen"});
+    linke_ziehen(w, {200, 200}, {{220, 220}}, {220, 220});
+    w.f.act_savepicture->trigger();
+    QVERIFY(gesehen.gesehen().isEmpty());
+    QCOMPARE(gespeichert_in(zeichnungsdatei), w.f.zeichnung);
   }
 
   // A festivity named on the command line opens with its drawing, as
@@ -672,12 +916,14 @@ class Test_zeichnung_editor : public QObject {
     datei_schreiben(basis + QStringLiteral("_zeichnung.xml"),
                     zeichnung_xml(figur_xml(1, 1, 1, 9, 9)));
     std::vector<Zeichnungselement> zeichnung;
-    zeichnen::zeichnung_laden(zeuge, zeichnung, basis);
+    zeichnen::Zeichnungsstand stand;
+    zeichnen::zeichnung_laden(zeuge, zeichnung, stand, basis);
     QCOMPARE(zeuge.gesehen, (QList<Qt::CursorShape>{Qt::WaitCursor, Qt::WaitCursor}));
     QVERIFY(!QApplication::overrideCursor());
 
     datei_schreiben(basis + QStringLiteral("_zeichnung.xml"), "<Zeichnung>");
-    QVERIFY_THROWS_EXCEPTION(std::exception, zeichnen::zeichnung_laden(zeuge, zeichnung, basis));
+    QVERIFY_THROWS_EXCEPTION(std::exception,
+                             zeichnen::zeichnung_laden(zeuge, zeichnung, stand, basis));
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(zeichnung.size(), std::size_t{1});
   }
