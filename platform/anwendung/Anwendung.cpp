@@ -4,12 +4,14 @@
 
 #include "Hilfe_taste.h"
 #include "Meldung.h"
+#include "Modal_sichtbar.h"
 #include "Synchron.h"
 
 namespace merovalquint::plattform {
 
 Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
   installEventFilter(new Hilfe_taste(this));
+  installEventFilter(new Modal_sichtbar(this));
   new Synchron(this);  // serves the calls other threads hand to this one
 }
 

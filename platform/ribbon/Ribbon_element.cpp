@@ -209,10 +209,14 @@ void Ribbon_element::zeichnen_gross(QPainter& p, luna::Zustand z) {
     p.drawPixmap(ecke, pm);
   }
   p.setPen(isEnabled() ? luna::element_text : luna::gesperrt_text);
+  // A line box is the font's line spacing, but accents above capitals and
+  // descenders (and the accelerator's underline) may reach past it: the
+  // text is placed by the box and drawn unclipped.
   for (qsizetype i = 0; i < teile.size(); ++i) {
     const QRect zeile(0, text_oben + static_cast<int>(i) * fm.lineSpacing(), width(),
                       fm.lineSpacing());
-    p.drawText(zeile, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, teile.at(i));
+    p.drawText(zeile, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextDontClip,
+               teile.at(i));
   }
 }
 

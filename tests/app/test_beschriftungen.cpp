@@ -6,8 +6,10 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -26,6 +28,7 @@
 #include "Optionen_frm.h"
 #include "Param_schutel_dlg.h"
 #include "Ribbon.h"
+#include "Ribbon_intern.h"
 #include "Schriften.h"
 #include "Sitz_opt_dlg.h"
 #include "Stuhl_main.h"
@@ -88,6 +91,92 @@ QStringList abgeschnittene(const QWidget* fenster) {
   return befund;
 }
 
+// The coverage of all the ink in the picture: the sum of its alpha.
+qint64 tinte(const QImage& bild) {
+  qint64 summe = 0;
+  for (int y = 0; y < bild.height(); ++y) {
+    const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
+    for (int x = 0; x < bild.width(); ++x) summe += qAlpha(zeile[x]);
+  }
+  return summe;
+}
+
+QImage leeres_bild(QSize groesse, qreal skalierung) {
+  QImage bild(groesse * skalierung, QImage::Format_ARGB32_Premultiplied);
+  bild.setDevicePixelRatio(skalierung);
+  bild.fill(Qt::transparent);
+  return bild;
+}
+
+// The ink of a large item's caption as the item paints it, without its icon.
+qint64 tinte_im_element(plattform::Ribbon_element& element, qreal skalierung) {
+  const QIcon symbol = element.icon();
+  element.setIcon(QIcon());
+  QImage bild = leeres_bild(element.size(), skalierung);
+  element.render(&bild, QPoint(), QRegion(), QWidget::DrawChildren);
+  element.setIcon(symbol);
+  return tinte(bild);
+}
+
+// The ink of the same caption lines, one below the other as the item sets
+// them, drawn whole: far from any edge and unclipped.
+qint64 tinte_frei(const plattform::Ribbon_element& element, qreal skalierung) {
+  const QFontMetrics fm = element.fontMetrics();
+  const QStringList zeilen = plattform::luna::zeilen(element.text(), fm);
+  const int rand = 4 * fm.height();
+  QImage bild = leeres_bild(QSize(element.width() + 2 * rand,
+                                  2 * rand + static_cast<int>(zeilen.size()) * fm.lineSpacing()),
+                            skalierung);
+  QPainter p(&bild);
+  p.setRenderHint(QPainter::Antialiasing, true);  // as the item paints
+  p.setFont(element.font());
+  p.setPen(Qt::black);
+  for (qsizetype i = 0; i < zeilen.size(); ++i) {
+    p.drawText(QRect(rand, rand + static_cast<int>(i) * fm.lineSpacing(), element.width(),
+                     fm.lineSpacing()),
+               Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextDontClip,
+               zeilen.at(i));
+  }
+  p.end();
+  return tinte(bild);
+}
+
+// "'caption' bei scale: drawn of whole" for every large item of the page
+// whose caption's ink is cut off; counts the large items.
+QStringList abgeschnittene_tinte(plattform::Ribbon_seite& seite, int& grosse) {
+  QStringList befund;
+  for (plattform::Ribbon_element* element : seite.findChildren<plattform::Ribbon_element*>()) {
+    if (element->art() != plattform::Ribbon_element::Art::gross) continue;
+    ++grosse;
+    for (const qreal skalierung : {1.0, 2.0}) {
+      const qint64 gezeichnet = tinte_im_element(*element, skalierung);
+      const qint64 ganz = tinte_frei(*element, skalierung);
+      if (gezeichnet != ganz) {
+        befund << QStringLiteral("'%1' bei %2: %3 von %4")
+                      .arg(element->text())
+                      .arg(skalierung)
+                      .arg(gezeichnet)
+                      .arg(ganz);
+      }
+    }
+  }
+  return befund;
+}
+
+// Accents, descenders and the accelerator's underline of a large ribbon
+// item reach past its line boxes: none of their ink may be cut off, at
+// scale 1 or 2.
+void ribbon_captions_ganz(Tmain_stuhl& f) {
+  int grosse = 0;
+  QStringList befund;
+  for (plattform::Ribbon_seite* seite : f.rib_merovalquint->seiten()) {
+    f.rib_merovalquint->aktive_seite_setzen(seite);
+    befund << abgeschnittene_tinte(*seite, grosse);
+  }
+  QVERIFY2(befund.isEmpty(), qPrintable(befund.join(QLatin1Char('\n'))));
+  QCOMPARE(grosse, 13);
+}
+
 void pruefen(QWidget& fenster) {
   fenster.show();
   QVERIFY(QTest::qWaitForWindowExposed(&fenster));
@@ -123,6 +212,7 @@ class Test_beschriftungen : public QObject {
     QTRY_VERIFY(f.RibbonApplicationMenuBar1->menue()->isVisible());
     pruefen(f);
     f.RibbonApplicationMenuBar1->menue()->hide();
+    ribbon_captions_ganz(f);
   }
 
   void startoptionen() {

@@ -44,6 +44,32 @@ bool verwaltet(xcb_connection_t* xcb, xcb_window_t wurzel) {
   return hat_besitzer && hat_pruefung;
 }
 
+// openbox names itself before it has finished starting and drops a map
+// request that comes in between: a window of a test mapped then is never
+// shown. A small window of our own, mapped again until it is framed, shows
+// that openbox takes windows on.
+bool probefenster_gerahmt(xcb_connection_t* xcb, xcb_window_t wurzel, const QDeadlineTimer& frist,
+                          const QProcess& openbox) {
+  const xcb_window_t probe = xcb_generate_id(xcb);
+  xcb_create_window(xcb, XCB_COPY_FROM_PARENT, probe, wurzel, 0, 0, 10, 10, 0,
+                    XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+  bool gerahmt = false;
+  while (!gerahmt && !frist.hasExpired() && openbox.state() == QProcess::Running) {
+    xcb_map_window(xcb, probe);
+    xcb_flush(xcb);
+    const QDeadlineTimer nochmal(300);
+    while (!gerahmt && !nochmal.hasExpired()) {
+      xcb_query_tree_reply_t* baum = xcb_query_tree_reply(xcb, xcb_query_tree(xcb, probe), nullptr);
+      gerahmt = baum && baum->parent != wurzel;
+      std::free(baum);
+      if (!gerahmt) QThread::msleep(20);
+    }
+  }
+  xcb_destroy_window(xcb, probe);
+  xcb_flush(xcb);
+  return gerahmt;
+}
+
 bool warten_bis_verwaltet(const QByteArray& anzeige, const QProcess& openbox) {
   xcb_connection_t* xcb = xcb_connect(anzeige.constData(), nullptr);
   bool fertig = false;
@@ -54,6 +80,7 @@ bool warten_bis_verwaltet(const QByteArray& anzeige, const QProcess& openbox) {
            openbox.state() == QProcess::Running) {
       QThread::msleep(20);
     }
+    fertig = fertig && probefenster_gerahmt(xcb, wurzel, frist, openbox);
   }
   xcb_disconnect(xcb);
   return fertig;

@@ -1,0 +1,142 @@
+// A modal dialog that the window manager minimises comes straight back: it
+// blocks the main window, and a blocked window with no dialog in sight
+// looks hung. On a display of the test's own with openbox, which offers a
+// minimise button on every dialog.
+#include <xcb/xcb.h>
+
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+#include "Anwendung.h"
+#include "Fenstermanager.h"
+#include "Meldung.h"
+
+using namespace merovalquint;
+using plattform::test::Fenstermanager_sitzung;
+
+namespace {
+
+xcb_connection_t* x_verbindung() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(const char* name) {
+  xcb_connection_t* x = x_verbindung();
+  xcb_intern_atom_reply_t* antwort =
+      xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, std::strlen(name), name), nullptr);
+  const xcb_atom_t a = antwort ? antwort->atom : xcb_atom_t{XCB_ATOM_NONE};
+  std::free(antwort);
+  return a;
+}
+
+// What the minimise button of the frame does: asks the window manager to
+// iconify the window (ICCCM WM_CHANGE_STATE, IconicState).
+void vom_fenstermanager_minimieren(const QWidget& fenster) {
+  xcb_connection_t* x = x_verbindung();
+  xcb_client_message_event_t nachricht{};
+  nachricht.response_type = XCB_CLIENT_MESSAGE;
+  nachricht.format = 32;
+  nachricht.window = static_cast<xcb_window_t>(fenster.winId());
+  nachricht.type = atom("WM_CHANGE_STATE");
+  constexpr std::uint32_t iconic_state = 3;
+  nachricht.data.data32[0] = iconic_state;
+  const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+  xcb_send_event(x, 0, wurzel,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&nachricht));
+  xcb_flush(x);
+}
+
+bool sichtbar_auf_dem_schirm(const QWidget& fenster) {
+  xcb_connection_t* x = x_verbindung();
+  auto* attribute = xcb_get_window_attributes_reply(
+      x, xcb_get_window_attributes(x, static_cast<xcb_window_t>(fenster.winId())), nullptr);
+  const bool sichtbar = attribute && attribute->map_state == XCB_MAP_STATE_VIEWABLE;
+  std::free(attribute);
+  return sichtbar;
+}
+
+}  // namespace
+
+class Test_modal_sichtbar : public QObject {
+  Q_OBJECT
+ public:
+  explicit Test_modal_sichtbar(const Fenstermanager_sitzung* sitzung) : sitzung_(sitzung) {}
+
+ private slots:
+  void initTestCase() {
+    if (!sitzung_ || !sitzung_->mit_fenstermanager()) {
+      QSKIP(qPrintable(Fenstermanager_sitzung::grund()));
+    }
+    hauptfenster_.resize(600, 400);
+    hauptfenster_.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hauptfenster_));
+  }
+
+  void dialogKommtZurueck() {
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("Parameter"));
+    dialog.resize(300, 200);
+    pruefen_waehrend([&] { return &dialog; }, [&] { dialog.exec(); });
+  }
+
+  void meldungKommtZurueck() {
+    pruefen_waehrend([] { return QApplication::activeModalWidget(); },
+                     [] { plattform::warnung_melden(QStringLiteral("Achtung")); });
+  }
+
+  // A window that is not modal may be minimised as any other.
+  void anderesFensterBleibtMinimiert() {
+    QWidget fenster;
+    fenster.resize(200, 100);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    vom_fenstermanager_minimieren(fenster);
+    QTRY_VERIFY(fenster.isMinimized());
+    QTest::qWait(300);
+    QVERIFY(fenster.isMinimized());
+  }
+
+ private:
+  // Minimises the modal window while `zeigen` runs it, then checks that it
+  // is back on screen, and closes it.
+  void pruefen_waehrend(const std::function<QWidget*()>& modal,
+                        const std::function<void()>& zeigen) {
+    bool minimiert = false;
+    bool zurueck = false;
+    QTimer::singleShot(0, this, [&] {
+      QWidget* fenster = modal();
+      QVERIFY(fenster);
+      QVERIFY(QTest::qWaitForWindowExposed(fenster));
+      vom_fenstermanager_minimieren(*fenster);
+      minimiert = QTest::qWaitFor([&] { return !sichtbar_auf_dem_schirm(*fenster); }, 2000);
+      zurueck = QTest::qWaitFor(
+          [&] { return sichtbar_auf_dem_schirm(*fenster) && !fenster->isMinimized(); }, 3000);
+      QTest::qWait(300);  // and it stays
+      zurueck = zurueck && sichtbar_auf_dem_schirm(*fenster) && !fenster->isMinimized();
+      fenster->close();
+    });
+    zeigen();
+    QVERIFY2(minimiert, "Der Fenstermanager hat den Dialog nicht minimiert");
+    QVERIFY(zurueck);
+  }
+
+  const Fenstermanager_sitzung* sitzung_;
+  QWidget hauptfenster_;
+};
+
+int main(int argc, char** argv) {
+  const auto sitzung = Fenstermanager_sitzung::starten();
+  plattform::Anwendung anwendung(argc, argv);
+  Test_modal_sichtbar tests(sitzung.get());
+  return QTest::qExec(&tests, argc, argv);
+}
+
+#include "test_modal_sichtbar.moc"
