@@ -21,6 +21,7 @@
 #include "Registry.h"
 #include "Resultat_seite.h"
 #include "Speicherstoerung.h"
+#include "Stoerfall.h"
 #include "Zeichnung_datei.h"
 
 namespace merovalquint {
@@ -30,6 +31,7 @@ namespace fs = std::filesystem;
 using plattform::Speicherschritt;
 using plattform::Speicherstoerung;
 using plattform::test::Kleines_tmpfs;
+using plattform::test::Stoerfall;
 using plattform::test::Temp_ordner;
 
 QString q(const fs::path& pfad) { return QString::fromStdString(pfad.string()); }
@@ -129,14 +131,6 @@ std::string meldung_von(const std::function<void()>& aufruf) {
   }
   return "<kein Fehler>";
 }
-
-struct Stoerfall {
-  const char* name;
-  Speicherschritt schritt;
-  int fehlernummer;
-  std::size_t nach_bytes;
-  const char* grund;
-};
 
 const Stoerfall stoerfaelle[] = {
     {"Anlegen verweigert", Speicherschritt::anlegen, EACCES, 0, "Keine Berechtigung"},
