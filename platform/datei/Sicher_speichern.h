@@ -34,10 +34,14 @@ class Speicher_fehler : public std::runtime_error {
 };
 
 // Writes `inhalt` as the new content of `datei`. A symbolic link keeps
-// pointing to the file it names, and that file keeps its permissions; a new
-// file is readable by all and writable by its owner. A file without any
-// write permission counts as write-protected also for a user whom the
-// system would let write it. Raises Speicher_fehler.
+// pointing to the file it names, and that file keeps its permissions, its
+// owner and group and its hard links: where the new file cannot be given
+// the owner and group (a save by another user of a shared folder) or other
+// names share the file, the file is written in place, after a copy of its
+// old content is on the disk. A new file gets 0666 less the umask. A file
+// without any write permission counts as write-protected also for a user
+// whom the system would let write it. Scratch files that a killed save of
+// the same file left behind are removed. Raises Speicher_fehler.
 void sicher_speichern(const std::filesystem::path& datei, std::string_view inhalt);
 
 // Why a save of `datei` would fail now, or nothing when it would not: the
