@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "Registry_fehler.h"
 
@@ -21,6 +23,26 @@ namespace merovalquint::plattform {
 // raise Registry_fehler in every operation.
 class Registry {
  public:
+  // Holds the open key while values that belong together are read or
+  // written, as an flock on the key's folder: a writer holds it alone,
+  // readers share it. So two processes that write the same values at once
+  // leave the values of one of them, and a reader sees those of one
+  // writer. Where the lock cannot be had, reading and writing go on
+  // without it and report their own failures.
+  class Sperre {
+   public:
+    Sperre(Sperre&& andere) noexcept;
+    Sperre& operator=(Sperre&&) = delete;
+    Sperre(const Sperre&) = delete;
+    Sperre& operator=(const Sperre&) = delete;
+    ~Sperre();
+
+   private:
+    friend class Registry;
+    explicit Sperre(int deskriptor) : deskriptor_(deskriptor) {}
+    int deskriptor_;
+  };
+
   // Without a root folder: $XDG_CONFIG_HOME/merovalquint/registry, where
   // XDG_CONFIG_HOME defaults to ~/.config.
   explicit Registry(const QString& wurzel = QString());
@@ -36,6 +58,12 @@ class Registry {
   // Creates the key with every missing key above it; an existing key is
   // left as it is. "Erzeugung von Schlüssel %s misslungen" on failure.
   void schluessel_erzeugen(const QString& schluessel);
+  // As above, but a missing key is created holding these integer values,
+  // in one step: no process ever sees it without them, and a run killed
+  // meanwhile leaves no key at all rather than an empty one. An existing
+  // key is left as it is, also one that another process created first.
+  void schluessel_erzeugen(const QString& schluessel,
+                           const std::vector<std::pair<QString, std::int32_t>>& ganzzahlen);
   void schluessel_schliessen();
   // Removes the key with all its subkeys and values; false when it did not
   // exist or could not be removed completely. An open key stays open, so
@@ -44,6 +72,10 @@ class Registry {
   // The open key counted from the root, parts joined by "\"; empty when
   // none is open.
   QString aktueller_schluessel() const;
+
+  // For the open key (the root key while none is open): exclusive to
+  // write, shared to read.
+  [[nodiscard]] Sperre sperren(bool zum_schreiben) const;
 
   // Values of the open key. Reading a missing or unreadable value raises
   // "Fehler beim Holen der Daten für '%s'", as does one whose data are
