@@ -1,9 +1,12 @@
 // The program's one way of saving a file: the new content goes into a
 // file beside the old one, is written, synced to the disk and closed, and
-// only then takes the old one's place in one step. Every step is checked;
-// whatever fails on the way, the old file stays as it was, nothing
-// half-written is left behind, and the failure is reported with its
-// reason. The page, the matrix, drawing and options files, the project
+// only then takes the old one's place in one step. Where that new file
+// could not be the old one (another owner or group that this user cannot
+// give it, or further hard links), the old file is written in place
+// instead, once a copy of its old content is on the disk. Every step is
+// checked; whatever fails on the way, the old file stays as it was,
+// nothing half-written is left behind, and the failure is reported with
+// its reason. The page, the matrix, drawing and options files, the project
 // file and the registry's values are all saved through here.
 #pragma once
 

@@ -138,7 +138,7 @@ QString anlage_beginnen(const QString& eltern, const QString& name, int& sperre)
       if (errno == EEXIST) continue;
       return {};
     }
-    const QString ordner = QFile::decodeName(pfad.c_str());
+    QString ordner = QFile::decodeName(pfad.c_str());
     sperre = sperre_nehmen(ordner, LOCK_EX);
     return ordner;
   }
