@@ -2,7 +2,9 @@
 // (the main window's geometry). On Windows this is the current user's hive;
 // here it is a store of our own below the user's configuration folder, in
 // which a key is a folder (and so can exist with no values) and each value
-// is one small file.
+// is one small file. A key created with values is made beside its place,
+// as "<name>.neu-" with six letters or digits and the values' ending, and
+// then moved there.
 #pragma once
 
 #include <QByteArray>
