@@ -2,6 +2,8 @@
 // window geometry kept in the registry.
 #include <QGuiApplication>
 #include <QScreen>
+#include <utility>
+#include <vector>
 
 #include "Anwendung.h"
 #include "Aussengeometrie.h"
@@ -43,17 +45,30 @@ QList<QRect> verfuegbare_schirme() {
   return schirme;
 }
 
+// The four values in the order they are read and written.
+std::vector<std::pair<QString, std::int32_t>> geometrie_werte(const QRect& aussen) {
+  return {{QStringLiteral("top"), aussen.top()},
+          {QStringLiteral("left"), aussen.left()},
+          {QStringLiteral("height"), aussen.height()},
+          {QStringLiteral("width"), aussen.width()}};
+}
+
 }  // namespace
 
 // Each value is applied as soon as it is read, so the values before a
 // missing one stay in effect. What is applied always lies on a screen.
 void Tmain_stuhl::geometrie_lesen() {
   plattform::Registry registry;
+  // The key comes with the window's first place and size, so that a first
+  // run that never closes leaves no key without values.
   if (!registry.schluessel_existiert(geometrie_schluessel)) {
-    registry.schluessel_erzeugen(geometrie_schluessel);
+    registry.schluessel_erzeugen(geometrie_schluessel, geometrie_werte(frameGeometry()));
     return;
   }
   registry.schluessel_oeffnen(geometrie_schluessel, true);
+  // Another instance closing now writes all four values or none of them
+  // before these are read.
+  const auto sperre = registry.sperren(false);
   plattform::Gespeicherte_geometrie gespeichert;
   const QList<QRect> schirme = verfuegbare_schirme();
   const QSize minimum = minimumSizeHint();
@@ -83,11 +98,11 @@ void Tmain_stuhl::geometrie_schreiben() {
   plattform::Registry registry;
   if (!registry.schluessel_existiert(geometrie_schluessel)) return;
   registry.schluessel_oeffnen(geometrie_schluessel, true);
-  const QRect aussen = frameGeometry();
-  registry.ganzzahl_schreiben(QStringLiteral("top"), aussen.top());
-  registry.ganzzahl_schreiben(QStringLiteral("left"), aussen.left());
-  registry.ganzzahl_schreiben(QStringLiteral("height"), aussen.height());
-  registry.ganzzahl_schreiben(QStringLiteral("width"), aussen.width());
+  // Two instances closing together store the geometry of one of them.
+  const auto sperre = registry.sperren(true);
+  for (const auto& [name, wert] : geometrie_werte(frameGeometry())) {
+    registry.ganzzahl_schreiben(name, wert);
+  }
   registry.schluessel_schliessen();
 }
 

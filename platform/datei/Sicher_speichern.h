@@ -1,9 +1,12 @@
 // The program's one way of saving a file: the new content goes into a
 // file beside the old one, is written, synced to the disk and closed, and
-// only then takes the old one's place in one step. Every step is checked;
-// whatever fails on the way, the old file stays as it was, nothing
-// half-written is left behind, and the failure is reported with its
-// reason. The page, the matrix, drawing and options files, the project
+// only then takes the old one's place in one step. Where that new file
+// could not be the old one (another owner or group that this user cannot
+// give it, or further hard links), the old file is written in place
+// instead, once a copy of its old content is on the disk. Every step is
+// checked; whatever fails on the way, the old file stays as it was,
+// nothing half-written is left behind, and the failure is reported with
+// its reason. The page, the matrix, drawing and options files, the project
 // file and the registry's values are all saved through here.
 #pragma once
 
@@ -34,10 +37,14 @@ class Speicher_fehler : public std::runtime_error {
 };
 
 // Writes `inhalt` as the new content of `datei`. A symbolic link keeps
-// pointing to the file it names, and that file keeps its permissions; a new
-// file is readable by all and writable by its owner. A file without any
-// write permission counts as write-protected also for a user whom the
-// system would let write it. Raises Speicher_fehler.
+// pointing to the file it names, and that file keeps its permissions, its
+// owner and group and its hard links: where the new file cannot be given
+// the owner and group (a save by another user of a shared folder) or other
+// names share the file, the file is written in place, after a copy of its
+// old content is on the disk. A new file gets 0666 less the umask. A file
+// without any write permission counts as write-protected also for a user
+// whom the system would let write it. Scratch files that a killed save of
+// the same file left behind are removed. Raises Speicher_fehler.
 void sicher_speichern(const std::filesystem::path& datei, std::string_view inhalt);
 
 // Why a save of `datei` would fail now, or nothing when it would not: the

@@ -1,18 +1,27 @@
 #include "Registry.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "Datei.h"
 #include "Registry_namen.h"
 #include "Registry_wert.h"
 #include "Sicher_speichern.h"
 #include "Systemfehler.h"
+#include "Zwischendateien.h"
 
 namespace merovalquint::plattform {
 
@@ -72,7 +81,90 @@ std::optional<std::string> wurzel_anlegen(const QString& pfad) {
   return std::nullopt;
 }
 
+Registry_fehler erzeugung_misslungen(const QString& schluessel) {
+  return Registry_fehler(
+      QStringLiteral("Erzeugung von Schlüssel %1 misslungen").arg(anzeigbar(schluessel)));
+}
+
+int sperre_nehmen(const QString& ordner, int art) {
+  const int deskriptor = ::open(datei_pfad(ordner).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (deskriptor < 0) return -1;
+  int ergebnis;
+  do {
+    ergebnis = ::flock(deskriptor, art);
+  } while (ergebnis != 0 && errno == EINTR);
+  if (ergebnis == 0) return deskriptor;
+  ::close(deskriptor);
+  return -1;
+}
+
+// A key in the making is a folder beside its place, named as no key can
+// be named (keys never end in the values' ending), locked by its maker
+// until it has taken its place.
+QString anlage_praefix(const QString& name) { return name + QStringLiteral(".neu-"); }
+
+bool ist_anlage(const QString& eintrag, const QString& name) {
+  const QString vorn = anlage_praefix(name);
+  const QLatin1String hinten(registry_namen::wert_endung);
+  if (!eintrag.startsWith(vorn) || !eintrag.endsWith(hinten)) return false;
+  const QString mitte = eintrag.mid(vorn.size(), eintrag.size() - vorn.size() - hinten.size());
+  if (mitte.size() != 6) return false;
+  for (const QChar c : mitte) {
+    if (c.unicode() > 127 || !c.isLetterOrNumber()) return false;
+  }
+  return true;
+}
+
+// Keys in the making whose maker was killed.
+void verwaiste_anlagen_entfernen(const QString& eltern, const QString& name) {
+  QDirIterator eintraege(eltern, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+  while (eintraege.hasNext()) {
+    const QString pfad = eintraege.next();
+    if (!ist_anlage(eintraege.fileName(), name)) continue;
+    const int sperre = ::open(datei_pfad(pfad).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (sperre < 0) continue;
+    if (::flock(sperre, LOCK_EX | LOCK_NB) == 0) QDir(pfad).removeRecursively();
+    ::close(sperre);
+  }
+}
+
+// The new key's folder under its making name, locked; empty when it
+// cannot be made.
+QString anlage_beginnen(const QString& eltern, const QString& name, int& sperre) {
+  const std::string vorn = datei_pfad(eltern + u'/' + anlage_praefix(name)).native();
+  for (int versuch = 0; versuch < 100; ++versuch) {
+    const std::string pfad = zwischendateien::zufallsname(vorn) + registry_namen::wert_endung;
+    if (::mkdir(pfad.c_str(), 0777) != 0) {
+      if (errno == EEXIST) continue;
+      return {};
+    }
+    QString ordner = QFile::decodeName(pfad.c_str());
+    sperre = sperre_nehmen(ordner, LOCK_EX);
+    return ordner;
+  }
+  return {};
+}
+
+// Fills the folder and moves it to `ziel`. True also when another process
+// made the key first.
+bool anlage_abschliessen(const QString& anlage, const QString& ziel,
+                         const std::vector<std::pair<QString, std::int32_t>>& ganzzahlen) {
+  for (const auto& [name, zahl] : ganzzahlen) {
+    const QString datei = anlage + u'/' + name + QLatin1String(registry_namen::wert_endung);
+    if (datei_ersetzen(datei, wert::datei_inhalt(wert::ganzzahl(zahl)))) return false;
+  }
+  if (::rename(datei_pfad(anlage).c_str(), datei_pfad(ziel).c_str()) == 0) return true;
+  return errno == EEXIST || errno == ENOTEMPTY;
+}
+
 }  // namespace
+
+Registry::Sperre::Sperre(Sperre&& andere) noexcept
+    : deskriptor_(std::exchange(andere.deskriptor_, -1)) {}
+
+Registry::Sperre::~Sperre() {
+  if (deskriptor_ >= 0) ::close(deskriptor_);
+}
 
 Registry::Registry(const QString& wurzel)
     : wurzel_(wurzel.isEmpty() ? standard_wurzel() : wurzel) {}
@@ -95,10 +187,32 @@ bool Registry::schluessel_oeffnen(const QString& schluessel, bool erzeugen) {
 }
 
 void Registry::schluessel_erzeugen(const QString& schluessel) {
-  if (!ordner_anlegen(ordner_von(teile_von(schluessel)))) {
-    throw Registry_fehler(
-        QStringLiteral("Erzeugung von Schlüssel %1 misslungen").arg(anzeigbar(schluessel)));
+  if (!ordner_anlegen(ordner_von(teile_von(schluessel)))) throw erzeugung_misslungen(schluessel);
+}
+
+void Registry::schluessel_erzeugen(
+    const QString& schluessel, const std::vector<std::pair<QString, std::int32_t>>& ganzzahlen) {
+  const QStringList teile = teile_von(schluessel);
+  for (const auto& wert : ganzzahlen) registry_namen::wertname_pruefen(wert.first);
+  const QString ziel = ordner_von(teile);
+  if (teile.isEmpty() || QFileInfo(ziel).isDir()) {
+    schluessel_erzeugen(schluessel);
+    return;
   }
+  const QString eltern = ordner_von(teile.mid(0, teile.size() - 1));
+  if (!ordner_anlegen(eltern)) throw erzeugung_misslungen(schluessel);
+  verwaiste_anlagen_entfernen(eltern, teile.last());
+  int sperre = -1;
+  const QString anlage = anlage_beginnen(eltern, teile.last(), sperre);
+  const bool fertig = !anlage.isEmpty() && anlage_abschliessen(anlage, ziel, ganzzahlen);
+  if (!anlage.isEmpty()) QDir(anlage).removeRecursively();
+  if (sperre >= 0) ::close(sperre);
+  if (!fertig) throw erzeugung_misslungen(schluessel);
+}
+
+Registry::Sperre Registry::sperren(bool zum_schreiben) const {
+  return Sperre(
+      sperre_nehmen(ordner_von(offen_.value_or(QStringList())), zum_schreiben ? LOCK_EX : LOCK_SH));
 }
 
 void Registry::schluessel_schliessen() { offen_.reset(); }

@@ -2,7 +2,9 @@
 // (the main window's geometry). On Windows this is the current user's hive;
 // here it is a store of our own below the user's configuration folder, in
 // which a key is a folder (and so can exist with no values) and each value
-// is one small file.
+// is one small file. A key created with values is made beside its place,
+// as "<name>.neu-" with six letters or digits and the values' ending, and
+// then moved there.
 #pragma once
 
 #include <QByteArray>
@@ -10,6 +12,8 @@
 #include <QStringList>
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "Registry_fehler.h"
 
@@ -21,6 +25,26 @@ namespace merovalquint::plattform {
 // raise Registry_fehler in every operation.
 class Registry {
  public:
+  // Holds the open key while values that belong together are read or
+  // written, as an flock on the key's folder: a writer holds it alone,
+  // readers share it. So two processes that write the same values at once
+  // leave the values of one of them, and a reader sees those of one
+  // writer. Where the lock cannot be had, reading and writing go on
+  // without it and report their own failures.
+  class Sperre {
+   public:
+    Sperre(Sperre&& andere) noexcept;
+    Sperre& operator=(Sperre&&) = delete;
+    Sperre(const Sperre&) = delete;
+    Sperre& operator=(const Sperre&) = delete;
+    ~Sperre();
+
+   private:
+    friend class Registry;
+    explicit Sperre(int deskriptor) : deskriptor_(deskriptor) {}
+    int deskriptor_;
+  };
+
   // Without a root folder: $XDG_CONFIG_HOME/merovalquint/registry, where
   // XDG_CONFIG_HOME defaults to ~/.config.
   explicit Registry(const QString& wurzel = QString());
@@ -36,6 +60,12 @@ class Registry {
   // Creates the key with every missing key above it; an existing key is
   // left as it is. "Erzeugung von Schlüssel %s misslungen" on failure.
   void schluessel_erzeugen(const QString& schluessel);
+  // As above, but a missing key is created holding these integer values,
+  // in one step: no process ever sees it without them, and a run killed
+  // meanwhile leaves no key at all rather than an empty one. An existing
+  // key is left as it is, also one that another process created first.
+  void schluessel_erzeugen(const QString& schluessel,
+                           const std::vector<std::pair<QString, std::int32_t>>& ganzzahlen);
   void schluessel_schliessen();
   // Removes the key with all its subkeys and values; false when it did not
   // exist or could not be removed completely. An open key stays open, so
@@ -44,6 +74,10 @@ class Registry {
   // The open key counted from the root, parts joined by "\"; empty when
   // none is open.
   QString aktueller_schluessel() const;
+
+  // For the open key (the root key while none is open): exclusive to
+  // write, shared to read.
+  [[nodiscard]] Sperre sperren(bool zum_schreiben) const;
 
   // Values of the open key. Reading a missing or unreadable value raises
   // "Fehler beim Holen der Daten für '%s'", as does one whose data are

@@ -110,40 +110,49 @@ class Verweispruefung {
     }
   }
 
-  // The declaration is never read, only stepped over: its literals,
-  // comments and processing instructions may hold any of "[", "]", ">".
+  // The declaration is never read, only stepped over, and exactly where
+  // the parser steps over it, or a reference behind it would go unchecked:
+  // declarations "<!...>" nest, sections "<![...]]>" nest on their own,
+  // literals, comments and processing instructions are taken whole, and
+  // the first ">" outside all of them ends it. A "[" means nothing here.
   void dokumenttyp() {
     hat_dokumenttyp_ = true;
     pos_ += 9;
+    std::size_t tiefe = 0;
     while (pos_ < text_.size()) {
       const char c = text_[pos_];
-      if (c == '"' || c == '\'') {
+      if (steht("<![")) {
+        abschnitt();
+      } else if (steht("<!--")) {
+        hinter("-->", 4);
+      } else if (steht("<?")) {
+        hinter("?>", 2);
+      } else if (steht("<!")) {
+        pos_ += 2;
+        ++tiefe;
+      } else if (c == '"' || c == '\'') {
         literal(false);
       } else if (c == '>') {
         ++pos_;
-        return;
-      } else if (c == '[') {
-        ++pos_;
-        interne_teilmenge();
+        if (tiefe == 0) return;
+        --tiefe;
       } else {
         ++pos_;
       }
     }
   }
 
-  void interne_teilmenge() {
+  void abschnitt() {
+    pos_ += 3;
+    std::size_t tiefe = 0;
     while (pos_ < text_.size()) {
-      const char c = text_[pos_];
-      if (c == ']') {
-        ++pos_;
-        return;
-      }
-      if (c == '"' || c == '\'') {
-        literal(false);
-      } else if (steht("<!--")) {
-        hinter("-->", 4);
-      } else if (steht("<?")) {
-        hinter("?>", 2);
+      if (steht("<![")) {
+        pos_ += 3;
+        ++tiefe;
+      } else if (steht("]]>")) {
+        pos_ += 3;
+        if (tiefe == 0) return;
+        --tiefe;
       } else {
         ++pos_;
       }

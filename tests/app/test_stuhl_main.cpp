@@ -167,6 +167,31 @@ class Test_stuhl_main : public QObject {
     QCOMPARE(wieder.frameGeometry(), aussen);
   }
 
+  // A first run that never closes still leaves the key with the window's
+  // first geometry, so the next start finds all four values.
+  void geometrieErsterLaufOhneSchliessen() {
+    Eigene_konfiguration konfig;
+    QRect anfang;
+    {
+      Tmain_stuhl f;
+      anfang = f.frameGeometry();
+    }
+    plattform::Registry reg;
+    QVERIFY(reg.schluessel_oeffnen(schluessel, false));
+    QCOMPARE(reg.ganzzahl_lesen(QStringLiteral("top")), anfang.top());
+    QCOMPARE(reg.ganzzahl_lesen(QStringLiteral("left")), anfang.left());
+    QCOMPARE(reg.ganzzahl_lesen(QStringLiteral("height")), anfang.height());
+    QCOMPARE(reg.ganzzahl_lesen(QStringLiteral("width")), anfang.width());
+
+    auto box = std::make_shared<Gelesene_box>();
+    QPointer<QTimer> waechter = Modal::box_beantworten(box);
+    Tmain_stuhl wieder;
+    QTest::qWait(50);
+    delete waechter;
+    QVERIFY(box->titel.isEmpty());
+    QVERIFY(wieder.hilfe_hook_installiert());
+  }
+
   void geometrieFehler_data() {
     QTest::addColumn<QStringList>("namen");
     QTest::addColumn<bool>("als_text");

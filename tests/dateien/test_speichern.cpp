@@ -2,6 +2,8 @@
 // byte for byte, nothing is left beside it, and the message names the file
 // and the reason in German, in the save's own wording.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QString>
 #include <QStringList>
@@ -21,6 +23,7 @@
 #include "Registry.h"
 #include "Resultat_seite.h"
 #include "Speicherstoerung.h"
+#include "Stoerfall.h"
 #include "Zeichnung_datei.h"
 
 namespace merovalquint {
@@ -30,6 +33,7 @@ namespace fs = std::filesystem;
 using plattform::Speicherschritt;
 using plattform::Speicherstoerung;
 using plattform::test::Kleines_tmpfs;
+using plattform::test::Stoerfall;
 using plattform::test::Temp_ordner;
 
 QString q(const fs::path& pfad) { return QString::fromStdString(pfad.string()); }
@@ -130,14 +134,6 @@ std::string meldung_von(const std::function<void()>& aufruf) {
   return "<kein Fehler>";
 }
 
-struct Stoerfall {
-  const char* name;
-  Speicherschritt schritt;
-  int fehlernummer;
-  std::size_t nach_bytes;
-  const char* grund;
-};
-
 const Stoerfall stoerfaelle[] = {
     {"Anlegen verweigert", Speicherschritt::anlegen, EACCES, 0, "Keine Berechtigung"},
     {"voll beim ersten Byte", Speicherschritt::schreiben, ENOSPC, 0, "Der Datenträger ist voll"},
@@ -166,6 +162,59 @@ TEST(AlleSpeicherungen, JederGescheiterteSchrittLaesstDieVorigeDateiUndNenntDenG
       EXPECT_EQ(stand(o), vorher) << speicherung.name << ", " << fall.name;
       speicherung.speichern(o, 2);
       EXPECT_NE(stand(o), vorher) << speicherung.name << ", " << fall.name << ": danach wieder";
+    }
+  }
+}
+
+std::vector<fs::path> gewoehnliche_dateien(const fs::path& ordner) {
+  std::vector<fs::path> dateien;
+  for (const auto& eintrag : fs::recursive_directory_iterator(ordner)) {
+    if (eintrag.is_regular_file()) dateien.push_back(eintrag.path());
+  }
+  return dateien;
+}
+
+// Every save keeps what the replaced file was: another user's file saved
+// by root stays theirs, and a second name of the file shows the new
+// content.
+TEST(AlleSpeicherungen, BehaltenEigentuemerGruppeUndHarteVerknuepfungen) {
+  struct Umstand {
+    const char* name;
+    std::function<void(const fs::path&)> herstellen;
+    std::function<void(const fs::path&)> pruefen;
+  };
+  std::vector<Umstand> umstaende = {
+      {"zweiter Name",
+       [](const fs::path& datei) { fs::create_hard_link(datei, datei.string() + ".zwei"); },
+       [](const fs::path& datei) {
+         EXPECT_EQ(plattform::test::datei_inhalt(datei.string() + ".zwei"),
+                   plattform::test::datei_inhalt(datei));
+       }},
+  };
+  if (::geteuid() == 0) {
+    umstaende.push_back({"fremder Eigentümer",
+                         [](const fs::path& datei) { ::chown(datei.c_str(), 1234, 5678); },
+                         [](const fs::path& datei) {
+                           struct stat status {};
+                           ::stat(datei.c_str(), &status);
+                           EXPECT_EQ(status.st_uid, 1234u);
+                           EXPECT_EQ(status.st_gid, 5678u);
+                         }});
+  }
+  for (const Speicherung& speicherung : alle_speicherungen()) {
+    for (const Umstand& umstand : umstaende) {
+      Temp_ordner ordner;
+      const fs::path o = ordner.pfad("");
+      speicherung.speichern(o, 1);
+      const std::vector<fs::path> dateien = gewoehnliche_dateien(o);
+      for (const fs::path& datei : dateien) umstand.herstellen(datei);
+      const auto vorher = stand(o);
+      speicherung.speichern(o, 2);
+      EXPECT_NE(stand(o), vorher) << speicherung.name << ", " << umstand.name;
+      for (const fs::path& datei : dateien) {
+        SCOPED_TRACE(std::string(speicherung.name) + ", " + umstand.name + ": " + datei.string());
+        umstand.pruefen(datei);
+      }
     }
   }
 }

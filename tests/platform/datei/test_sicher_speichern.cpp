@@ -2,10 +2,15 @@
 // any step (seen on a real full file system and through the failure seam)
 // leaves the old file and nothing beside it, what a replaced file keeps,
 // and the check that tells beforehand whether a save could work.
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -20,6 +25,7 @@
 #include "Kleines_tmpfs.h"
 #include "Sicher_speichern.h"
 #include "Speicherstoerung.h"
+#include "Stoerfall.h"
 
 namespace merovalquint::plattform {
 namespace {
@@ -28,6 +34,7 @@ namespace fs = std::filesystem;
 using test::datei_inhalt;
 using test::Kleines_tmpfs;
 using test::meldung_von;
+using test::Stoerfall;
 using test::Temp_ordner;
 
 std::vector<std::string> dateien_in(const fs::path& ordner) {
@@ -37,6 +44,18 @@ std::vector<std::string> dateien_in(const fs::path& ordner) {
   }
   std::sort(namen.begin(), namen.end());
   return namen;
+}
+
+mode_t modus(const fs::path& datei) {
+  struct stat status {};
+  ::stat(datei.c_str(), &status);
+  return status.st_mode & 07777;
+}
+
+struct stat status_von(const fs::path& datei) {
+  struct stat status {};
+  ::stat(datei.c_str(), &status);
+  return status;
 }
 
 std::string gescheitert(const fs::path& datei, const std::string& grund) {
@@ -114,17 +133,9 @@ TEST(SicherSpeichern, DerFehlerTraegtDateiUndGrundEinzeln) {
 
 // Every step that can fail, failed through the seam: the save reports the
 // system error in German, the old file stays, and no scratch file is left.
-struct Gestoert {
-  const char* fall;
-  Speicherschritt schritt;
-  int fehlernummer;
-  std::size_t nach_bytes;
-  const char* grund;
-};
-
 TEST(SicherSpeichern, JederGescheiterteSchrittWirdGemeldetUndLaesstDasAlte) {
   const std::string gross(100000, 'x');
-  const std::vector<Gestoert> faelle = {
+  const std::vector<Stoerfall> faelle = {
       {"Anlegen ohne Recht", Speicherschritt::anlegen, EACCES, 0, "Keine Berechtigung"},
       {"Anlegen auf schreibgeschütztem Dateisystem", Speicherschritt::anlegen, EROFS, 0,
        "Das Dateisystem ist schreibgeschützt"},
@@ -152,20 +163,20 @@ TEST(SicherSpeichern, JederGescheiterteSchrittWirdGemeldetUndLaesstDasAlte) {
       {"Ersetzen: Datei in Benutzung", Speicherschritt::ersetzen, EBUSY, 0,
        "Das Gerät oder die Datei ist belegt"},
   };
-  for (const Gestoert& fall : faelle) {
+  for (const Stoerfall& fall : faelle) {
     Temp_ordner ordner;
     const fs::path datei = ordner.schreiben("Fest_matrix.xml", "alt");
     {
       const Speicherstoerung stoerung(fall.schritt, fall.fehlernummer, fall.nach_bytes);
       EXPECT_EQ(meldung_von<Speicher_fehler>([&] { sicher_speichern(datei, gross); }),
                 gescheitert(datei, fall.grund))
-          << fall.fall;
+          << fall.name;
     }
-    EXPECT_EQ(datei_inhalt(datei), "alt") << fall.fall;
+    EXPECT_EQ(datei_inhalt(datei), "alt") << fall.name;
     EXPECT_EQ(dateien_in(ordner.pfad("")), std::vector<std::string>{"Fest_matrix.xml"})
-        << fall.fall;
+        << fall.name;
     sicher_speichern(datei, "neu");
-    EXPECT_EQ(datei_inhalt(datei), "neu") << fall.fall << ": ohne Störung wieder gespeichert";
+    EXPECT_EQ(datei_inhalt(datei), "neu") << fall.name << ": ohne Störung wieder gespeichert";
   }
 }
 
@@ -235,15 +246,173 @@ TEST(SicherSpeichern, VerknuepfungUndRechteBleiben) {
             (std::vector<std::string>{"echt.xml", "eins.xml", "zwei.xml"}));
 }
 
-TEST(SicherSpeichern, NeueDateiIstFuerAlleLesbarAuchUnterStrengerUmask) {
+TEST(SicherSpeichern, NeueDateiFolgtDerUmaskAlteBehaeltIhreRechte) {
+  struct Fall {
+    mode_t maske;
+    mode_t neu;
+  };
+  for (const Fall fall : {Fall{022, 0644}, Fall{077, 0600}, Fall{002, 0664}, Fall{0, 0666}}) {
+    Temp_ordner ordner;
+    const fs::path alt = ordner.schreiben("alt.xml", "alt");
+    ::chmod(alt.c_str(), 0640);
+    const mode_t vorher = ::umask(fall.maske);
+    sicher_speichern(ordner.pfad("neu.xml"), "<neu/>");
+    sicher_speichern(alt, "<neu/>");
+    ::umask(vorher);
+    EXPECT_EQ(datei_inhalt(ordner.pfad("neu.xml")), "<neu/>");
+    EXPECT_EQ(modus(ordner.pfad("neu.xml")), fall.neu) << std::oct << fall.maske;
+    EXPECT_EQ(modus(alt), 0640u) << std::oct << fall.maske;
+  }
+}
+
+// Another user's file, saved by root: it keeps owner, group and
+// permissions, and nothing is left beside it.
+TEST(SicherSpeichern, EigentuemerUndGruppeBleiben) {
+  if (::geteuid() != 0) GTEST_SKIP() << "Eigentümer zu setzen braucht root";
   Temp_ordner ordner;
-  const mode_t alte_maske = ::umask(077);
-  sicher_speichern(ordner.pfad("neu.xml"), "<neu/>");
-  ::umask(alte_maske);
-  EXPECT_EQ(datei_inhalt(ordner.pfad("neu.xml")), "<neu/>");
-  EXPECT_EQ(fs::status(ordner.pfad("neu.xml")).permissions(),
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                fs::perms::others_read);
+  const fs::path datei = ordner.schreiben("Fest_zeichnung.xml", "alt");
+  ASSERT_EQ(::chown(datei.c_str(), 1234, 5678), 0);
+  ::chmod(datei.c_str(), 0640);
+  sicher_speichern(datei, "<neu/>");
+  EXPECT_EQ(datei_inhalt(datei), "<neu/>");
+  const struct stat status = status_von(datei);
+  EXPECT_EQ(status.st_uid, 1234u);
+  EXPECT_EQ(status.st_gid, 5678u);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+  EXPECT_EQ(dateien_in(ordner.pfad("")), std::vector<std::string>{"Fest_zeichnung.xml"});
+}
+
+// Both names show the new content: the file is written in place, and the
+// copy of the old content is gone again.
+TEST(SicherSpeichern, HarteVerknuepfungBleibt) {
+  Temp_ordner ordner;
+  const fs::path datei = ordner.schreiben("Fest_optionen.xml", "alt");
+  fs::create_hard_link(datei, ordner.pfad("zweiter_name.xml"));
+  sicher_speichern(datei, "<neu/>");
+  EXPECT_EQ(datei_inhalt(ordner.pfad("zweiter_name.xml")), "<neu/>");
+  EXPECT_EQ(status_von(datei).st_ino, status_von(ordner.pfad("zweiter_name.xml")).st_ino);
+  EXPECT_EQ(status_von(datei).st_nlink, 2u);
+  sicher_speichern(datei, "<kurz");
+  EXPECT_EQ(datei_inhalt(ordner.pfad("zweiter_name.xml")), "<kurz");
+  EXPECT_EQ(dateien_in(ordner.pfad("")),
+            (std::vector<std::string>{"Fest_optionen.xml", "zweiter_name.xml"}));
+}
+
+// A save in place that fails at any step: the old content is in the file
+// again, under both names, and no copy is left.
+TEST(SicherSpeichern, GescheitertesSpeichernAnOrtUndStelleLaesstDasAlte) {
+  const std::string alt(5000, 'a');
+  const std::vector<Stoerfall> faelle = {
+      {"Kopie anlegen verweigert", Speicherschritt::anlegen, EACCES, 0, "Keine Berechtigung"},
+      {"Kopie passt nicht", Speicherschritt::schreiben, ENOSPC, 100, "Der Datenträger ist voll"},
+      {"Kopie nicht auf die Platte", Speicherschritt::synchronisieren, EIO, 0,
+       "Ein- oder Ausgabefehler des Datenträgers"},
+      {"Kopie schließen scheitert", Speicherschritt::schliessen, ENOSPC, 0,
+       "Der Datenträger ist voll"},
+      {"Datenträger voll mitten im Überschreiben", Speicherschritt::schreiben, ENOSPC,
+       alt.size() + 3000, "Der Datenträger ist voll"},
+  };
+  for (const Stoerfall& fall : faelle) {
+    Temp_ordner ordner;
+    const fs::path datei = ordner.schreiben("Fest_matrix.xml", alt);
+    fs::create_hard_link(datei, ordner.pfad("zweiter_name.xml"));
+    {
+      const Speicherstoerung stoerung(fall.schritt, fall.fehlernummer, fall.nach_bytes);
+      EXPECT_EQ(
+          meldung_von<Speicher_fehler>([&] { sicher_speichern(datei, std::string(9000, 'n')); }),
+          gescheitert(datei, fall.grund))
+          << fall.name;
+    }
+    EXPECT_EQ(datei_inhalt(ordner.pfad("zweiter_name.xml")), alt) << fall.name;
+    EXPECT_EQ(dateien_in(ordner.pfad("")),
+              (std::vector<std::string>{"Fest_matrix.xml", "zweiter_name.xml"}))
+        << fall.name;
+  }
+}
+
+// A user of a shared folder saves a file that another user owns and the
+// group may write: the new content is there, owner and group stay, so the
+// owner can still write it.
+TEST(SicherSpeichern, FremdeDateiImGemeinsamenOrdnerBehaeltIhrenEigentuemer) {
+  if (::geteuid() != 0) GTEST_SKIP() << "einen zweiten Benutzer anzunehmen braucht root";
+  Temp_ordner ordner;
+  ::chmod(ordner.pfad("").c_str(), 0777);
+  const fs::path datei = ordner.schreiben("Fest.pro", "alt");
+  ASSERT_EQ(::chown(datei.c_str(), 1234, 5678), 0);
+  ::chmod(datei.c_str(), 0664);
+  const pid_t kind = ::fork();
+  ASSERT_GE(kind, 0);
+  if (kind == 0) {
+    const gid_t gruppen[] = {5678};
+    if (::setgroups(1, gruppen) != 0 || ::setgid(4321) != 0 || ::setuid(4321) != 0) ::_exit(2);
+    try {
+      sicher_speichern(datei, "<neu/>");
+    } catch (...) {
+      ::_exit(1);
+    }
+    ::_exit(0);
+  }
+  int ende = 0;
+  ASSERT_EQ(::waitpid(kind, &ende, 0), kind);
+  ASSERT_TRUE(WIFEXITED(ende));
+  EXPECT_EQ(WEXITSTATUS(ende), 0);
+  EXPECT_EQ(datei_inhalt(datei), "<neu/>");
+  const struct stat status = status_von(datei);
+  EXPECT_EQ(status.st_uid, 1234u);
+  EXPECT_EQ(status.st_gid, 5678u);
+  EXPECT_EQ(status.st_mode & 07777, 0664u);
+  EXPECT_EQ(dateien_in(ordner.pfad("")), std::vector<std::string>{"Fest.pro"});
+}
+
+// Scratch files of killed saves go at the next save of the same file; a
+// file that only looks similar, the scratch file of another file and one
+// whose save still runs all stay.
+TEST(SicherSpeichern, VerwaisteZwischendateienWerdenEntfernt) {
+  Temp_ordner ordner;
+  const fs::path datei = ordner.schreiben("Fest.xml", "alt");
+  const std::vector<std::string> verwaist = {".Fest.xml.speichern-a1B2c3",
+                                             ".Fest.xml.speichern-zzzzzz"};
+  const std::vector<std::string> bleiben = {
+      ".Andere.xml.speichern-a1B2c3", ".Fest.xml.speichern-a1B2c", ".Fest.xml.speichern-a1B2c34",
+      ".Fest.xml.speichern-a1B2c.",   "Fest.xml.a1B2c3",           "Fest.xml.vorher-a1B2c3",
+      "Fest.xml.speichern-a1B2c3",
+  };
+  for (const auto& name : verwaist) ordner.schreiben(name, "halb");
+  for (const auto& name : bleiben) ordner.schreiben(name, "eigen");
+  fs::create_directory(ordner.pfad(".Fest.xml.speichern-ordnr1"));
+  sicher_speichern(datei, "neu");
+  for (const auto& name : verwaist) EXPECT_FALSE(fs::exists(ordner.pfad(name))) << name;
+  for (const auto& name : bleiben) EXPECT_EQ(datei_inhalt(ordner.pfad(name)), "eigen") << name;
+  EXPECT_TRUE(fs::is_directory(ordner.pfad(".Fest.xml.speichern-ordnr1")));
+  EXPECT_EQ(datei_inhalt(datei), "neu");
+}
+
+// The scratch file of a save in another process stays while that process
+// lives, and goes at the first save after it was killed.
+TEST(SicherSpeichern, ZwischendateiEinesLaufendenSpeichernsBleibt) {
+  Temp_ordner ordner;
+  const fs::path datei = ordner.schreiben("Fest.xml", "alt");
+  const fs::path fremd = ordner.pfad(".Fest.xml.speichern-Lauf01");
+  int rohr[2];
+  ASSERT_EQ(::pipe(rohr), 0);
+  const pid_t kind = ::fork();
+  ASSERT_GE(kind, 0);
+  if (kind == 0) {
+    const int d = ::open(fremd.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+    if (d < 0 || ::flock(d, LOCK_EX) != 0 || ::write(rohr[1], "x", 1) != 1) ::_exit(1);
+    for (;;) ::pause();
+  }
+  char zeichen = 0;
+  ASSERT_EQ(::read(rohr[0], &zeichen, 1), 1);
+  sicher_speichern(datei, "eins");
+  EXPECT_TRUE(fs::exists(fremd)) << "der Schreiber lebt";
+  ::kill(kind, SIGKILL);
+  ::waitpid(kind, nullptr, 0);
+  ::close(rohr[0]);
+  ::close(rohr[1]);
+  sicher_speichern(datei, "zwei");
+  EXPECT_FALSE(fs::exists(fremd)) << "der Schreiber ist fort";
+  EXPECT_EQ(datei_inhalt(datei), "zwei");
 }
 
 // A name that takes nearly all a file name may hold still gets its scratch

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Hilfen.h"
@@ -122,6 +123,34 @@ TEST(XmlVerweise, ErlaubteVerweiseUndVerweiseAusserhalbDesInhalts) {
     const auto wurzel = dokument.wurzel("r");
     EXPECT_EQ(wurzel.text(), fall.text) << fall.fall;
     EXPECT_EQ(wurzel.attribut("a"), fall.attribut) << fall.fall;
+  }
+}
+
+// However a document type declaration is built, the check steps over it
+// exactly where the parser does: the document after it is read when it
+// holds nothing forbidden, and refused at the reference when it does, so
+// nothing is read that no save could write again.
+TEST(XmlVerweise, HinterDerDokumenttypdeklarationWirdGeprueftWoDerParserLiest) {
+  const std::vector<std::pair<const char*, std::string>> faelle = {
+      {"offene eckige Klammer", "<!DOCTYPE[>"},
+      {"Klammer in geschachtelter Deklaration", "<!DOCTYPE r <!x [>>"},
+      {"Anführungszeichen in ausgelassenem Abschnitt", "<!DOCTYPE r [<![ \" ]]> ]>"},
+      {"geschachtelte Abschnitte", "<!DOCTYPE r [<![ <![ ]]> > ]]>]>"},
+      {"interne Teilmenge", "<!DOCTYPE r [<!ENTITY x \"]>\"><!-- ] > --><?p ]>?>]>"},
+      {"ohne Teilmenge", "<!DOCTYPE r SYSTEM \"r.dtd\">"},
+  };
+  Temp_ordner ordner;
+  for (const auto& [fall, dokumenttyp] : faelle) {
+    Xml_dokument gelesen;
+    gelesen.laden(ordner.schreiben("gut.xml", dokumenttyp + "<r>b</r>"));
+    EXPECT_EQ(gelesen.wurzel("r").text(), "b") << fall;
+
+    const auto datei = ordner.schreiben("verweis.xml", dokumenttyp + "<r>&#5;</r>");
+    Xml_dokument dokument;
+    EXPECT_EQ(meldung_von<Xml_fehler>([&] { dokument.laden(datei); }),
+              "Die Datei \"" + datei.string() + "\" " +
+                  verbotenes_zeichen("&#5;", static_cast<int>(dokumenttyp.size()) + 4))
+        << fall;
   }
 }
 
