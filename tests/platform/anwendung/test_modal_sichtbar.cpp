@@ -54,6 +54,31 @@ void vom_fenstermanager_minimieren(const QWidget& fenster) {
   xcb_flush(x);
 }
 
+// Notes whether the window was ever minimised, however briefly.
+class Minimiert_beobachter : public QObject {
+ public:
+  bool minimiert = false;
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+    if (ereignis->type() == QEvent::WindowStateChange &&
+        static_cast<QWidget*>(objekt)->isMinimized()) {
+      minimiert = true;
+    }
+    return false;
+  }
+};
+
+// Asks until the window was minimised: openbox ignores the request for a
+// window it is still placing.
+bool minimieren_lassen(const QWidget& fenster, const std::function<bool()>& minimiert) {
+  for (int versuch = 0; versuch < 6; ++versuch) {
+    vom_fenstermanager_minimieren(fenster);
+    if (QTest::qWaitFor(minimiert, 500)) return true;
+  }
+  return false;
+}
+
 bool sichtbar_auf_dem_schirm(const QWidget& fenster) {
   xcb_connection_t* x = x_verbindung();
   auto* attribute = xcb_get_window_attributes_reply(
@@ -98,8 +123,7 @@ class Test_modal_sichtbar : public QObject {
     fenster.resize(200, 100);
     fenster.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenster));
-    vom_fenstermanager_minimieren(fenster);
-    QTRY_VERIFY(fenster.isMinimized());
+    QVERIFY(minimieren_lassen(fenster, [&] { return fenster.isMinimized(); }));
     QTest::qWait(300);
     QVERIFY(fenster.isMinimized());
   }
@@ -109,22 +133,25 @@ class Test_modal_sichtbar : public QObject {
   // is back on screen, and closes it.
   void pruefen_waehrend(const std::function<QWidget*()>& modal,
                         const std::function<void()>& zeigen) {
-    bool minimiert = false;
+    Minimiert_beobachter beobachter;
     bool zurueck = false;
-    QTimer::singleShot(0, this, [&] {
-      QWidget* fenster = modal();
-      QVERIFY(fenster);
-      QVERIFY(QTest::qWaitForWindowExposed(fenster));
-      vom_fenstermanager_minimieren(*fenster);
-      minimiert = QTest::qWaitFor([&] { return !sichtbar_auf_dem_schirm(*fenster); }, 2000);
+    const auto minimieren_und_pruefen = [&](QWidget& fenster) {
+      if (!QTest::qWaitForWindowExposed(&fenster)) return;
+      fenster.installEventFilter(&beobachter);
+      if (!minimieren_lassen(fenster, [&] { return beobachter.minimiert; })) return;
       zurueck = QTest::qWaitFor(
-          [&] { return sichtbar_auf_dem_schirm(*fenster) && !fenster->isMinimized(); }, 3000);
+          [&] { return sichtbar_auf_dem_schirm(fenster) && !fenster.isMinimized(); }, 3000);
       QTest::qWait(300);  // and it stays
-      zurueck = zurueck && sichtbar_auf_dem_schirm(*fenster) && !fenster->isMinimized();
-      fenster->close();
+      zurueck = zurueck && sichtbar_auf_dem_schirm(fenster) && !fenster.isMinimized();
+    };
+    QTimer::singleShot(0, this, [&] {
+      if (QWidget* fenster = modal()) {
+        minimieren_und_pruefen(*fenster);
+        fenster->close();
+      }
     });
     zeigen();
-    QVERIFY2(minimiert, "Der Fenstermanager hat den Dialog nicht minimiert");
+    QVERIFY2(beobachter.minimiert, "Der Fenstermanager hat den Dialog nicht minimiert");
     QVERIFY(zurueck);
   }
 
