@@ -1,11 +1,13 @@
 #include "Meldung.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 
 #include "Anwendung.h"
+#include "Hauptfenster.h"
 
 namespace merovalquint::plattform {
 
@@ -29,7 +31,12 @@ void ueber_startfenster_stellen(QWidget& box) {
 QWidget* meldungs_eltern() {
   if (QWidget* aktiv = QApplication::activeWindow()) return aktiv;
   QWidget* start = startfenster();
-  return start && start->isVisible() ? start : nullptr;
+  if (start && start->isVisible()) return start;
+  // Right after a box closes no window is active until the window manager
+  // has given the focus back: a second box in a row still belongs over the
+  // main window.
+  QWidget* haupt = hauptfenster();
+  return haupt && haupt->isVisible() ? haupt : nullptr;
 }
 
 namespace {

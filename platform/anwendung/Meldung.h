@@ -24,7 +24,8 @@ void nachricht_zeigen(const QString& text);
 // others and would hide them). Null: no such window. The window is
 // forgotten when it is destroyed.
 void meldungen_ueber(QWidget* fenster);
-// The window a box stands over now: the active one, else that window.
+// The window a box stands over now: the active one, else that window,
+// else the main window while it is on screen.
 QWidget* meldungs_eltern();
 // Keeps a box made over meldungs_eltern() above that window.
 void ueber_startfenster_stellen(QWidget& box);

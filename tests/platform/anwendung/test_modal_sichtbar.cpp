@@ -4,7 +4,10 @@
 // minimise button on every dialog.
 #include <xcb/xcb.h>
 
+#include <QAbstractButton>
 #include <QDialog>
+#include <QMainWindow>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <cstdint>
@@ -15,6 +18,7 @@
 
 #include "Anwendung.h"
 #include "Fenstermanager.h"
+#include "Hauptfenster.h"
 #include "Meldung.h"
 
 using namespace merovalquint;
@@ -115,6 +119,40 @@ class Test_modal_sichtbar : public QObject {
   void meldungKommtZurueck() {
     pruefen_waehrend([] { return QApplication::activeModalWidget(); },
                      [] { plattform::warnung_melden(QStringLiteral("Achtung")); });
+  }
+
+  // Right after a box closes no window is active: the next box still
+  // stands where the first one did, over the main window, not in the
+  // middle of the screen.
+  void zweiteMeldungWoDieErste() {
+    QMainWindow haupt;
+    haupt.setGeometry(40, 60, 500, 400);
+    haupt.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&haupt));
+    haupt.activateWindow();
+    QTRY_VERIFY(haupt.isActiveWindow());
+    plattform::hauptfenster_setzen(&haupt);
+    QList<QPoint> mitten;
+    // Each box is answered once it is on screen; the second is shown
+    // straight after the first closes.
+    QTimer antworten;
+    connect(&antworten, &QTimer::timeout, this, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible() || box->property("beantwortet").toBool()) return;
+      box->setProperty("beantwortet", true);
+      mitten << box->frameGeometry().center();
+      box->buttons().first()->click();
+    });
+    antworten.start(100);
+    plattform::warnung_melden(QStringLiteral("Erste"));
+    plattform::warnung_melden(QStringLiteral("Zweite"));
+    plattform::hauptfenster_entfernen(&haupt);
+    QCOMPARE(mitten.size(), 2);
+    for (const QPoint& mitte : mitten) {
+      const QPoint abstand = mitte - haupt.frameGeometry().center();
+      QVERIFY2(abstand.manhattanLength() < 40,
+               qPrintable(QStringLiteral("%1,%2").arg(abstand.x()).arg(abstand.y())));
+    }
   }
 
   // A window that is not modal may be minimised as any other.
