@@ -61,6 +61,12 @@ Tdlg_param_schutel::Tdlg_param_schutel(QWidget* owner)
   btn_help = plattform::hilfe_knopf(this, {272, 248, 82, 25});
   btn_help->setObjectName(QStringLiteral("btn_help"));
 
+  // A label names its field, for screen readers as well.
+  lbl_person->setBuddy(cmb_person);
+  lbl_anzahl->setBuddy(spe_anzahl);
+  lbl_resultat->setBuddy(spe_resultat);
+  lbl_lang->setBuddy(spe_lang);
+
   setTabOrder(cmb_person, spe_anzahl);
   setTabOrder(spe_anzahl, spe_resultat);
   setTabOrder(spe_resultat, spe_lang);

@@ -1,9 +1,12 @@
 #include "Fortschrittsbalken.h"
 
+#include <QAccessible>
 #include <QStyleOptionProgressBar>
 #include <QStylePainter>
 #include <algorithm>
 #include <cstdint>
+
+#include "Fortschritt_zugang.h"
 
 namespace merovalquint::plattform {
 
@@ -21,6 +24,7 @@ constexpr qint64 bildabstand_ms = 16;
 }  // namespace
 
 Fortschrittsbalken::Fortschrittsbalken(QWidget* eltern) : QWidget(eltern) {
+  fortschritt_zugang_einrichten();
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -43,7 +47,13 @@ void Fortschrittsbalken::bereich_setzen(int minimum, int maximum) {
 
 void Fortschrittsbalken::position_setzen(int wert) {
   emit position_gesetzt(wert);
+  const int vorher = position_;
   position_ = std::clamp(wert, minimum_, maximum_);
+  // Told only to a listening screen reader: the work moves the bar often.
+  if (position_ != vorher && QAccessible::isActive()) {
+    QAccessibleValueChangeEvent aenderung(this, position_);
+    QAccessible::updateAccessibility(&aenderung);
+  }
   anzeigen();
 }
 

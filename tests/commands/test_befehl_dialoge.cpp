@@ -1,5 +1,6 @@
 // The start-options dialog and the shaking-parameters dialog, shown for
 // real and driven like a user.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -210,6 +211,20 @@ class Test_befehl_dialoge : public QObject {
     const QList<QWidget*> folge = {d.cmb_person, d.spe_anzahl,    d.spe_resultat, d.spe_lang,
                                    d.btn_ok,     d.btn_abbrechen, d.btn_help};
     for (int i = 0; i + 1 < folge.size(); ++i) QCOMPARE(naechstes_im_tab(folge[i]), folge[i + 1]);
+  }
+
+  // Screen readers name each field by its label.
+  void parameterFelderHeissenWieIhreBeschriftung() {
+    Tdlg_param_schutel d;
+    const QList<std::pair<QWidget*, QLabel*>> felder = {{d.cmb_person, d.lbl_person},
+                                                        {d.spe_anzahl, d.lbl_anzahl},
+                                                        {d.spe_resultat, d.lbl_resultat},
+                                                        {d.spe_lang, d.lbl_lang}};
+    for (const auto& [feld, beschriftung] : felder) {
+      QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(feld);
+      QVERIFY(zugang);
+      QCOMPARE(zugang->text(QAccessible::Name), beschriftung->text());
+    }
   }
 
   void spinEditBringtWerteInDenBereich_data() {

@@ -1,6 +1,7 @@
 // The progress bar: its range check with the class library's message, the
 // position kept within the range, and painting that follows the position
 // without the event loop but only as often as the picture changes.
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QThread>
@@ -151,6 +152,22 @@ class Test_fortschritt : public QObject {
     QCoreApplication::processEvents();
     QCOMPARE(bar->fuellung(), 505);
     QVERIFY(maler.anzahl >= 1);
+  }
+
+  // Screen readers learn that it is a progress bar, and how far it is.
+  void meldetSichAlsFortschrittsbalken() {
+    Fortschrittsbalken bar;
+    bar.maximum_setzen(200);
+    bar.position_setzen(50);
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&bar);
+    QVERIFY(zugang);
+    QCOMPARE(zugang->role(), QAccessible::ProgressBar);
+    QAccessibleValueInterface* wert = zugang->valueInterface();
+    QVERIFY(wert);
+    QCOMPARE(wert->currentValue().toInt(), 50);
+    QCOMPARE(wert->minimumValue().toInt(), 0);
+    QCOMPARE(wert->maximumValue().toInt(), 200);
+    QCOMPARE(zugang->text(QAccessible::Value), QStringLiteral("25 %"));
   }
 
   void unsichtbarWirdNichtGemalt() {
