@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -40,20 +41,27 @@ void groesse_pruefen(std::int32_t n, const Startmatrix& matrix) {
 // ---- writing ---------------------------------------------------------------
 
 // The file in pieces of about a megabyte, row by row, in the bytes the
-// document layer writes for the same matrix.
+// document layer writes for the same matrix. Between two cells stands one
+// run of fixed bytes ("</Nachbar3><Nachbar4>"), made once.
 class Matrixtext {
  public:
   Matrixtext(std::int32_t n, const Startmatrix& matrix) : n_(n), matrix_(matrix) {
+    std::size_t tags = 0;
     for (std::int32_t k = 0; k + 1 < n; ++k) {
       const std::string tag = "Nachbar" + std::to_string(k);
-      auf_.push_back("<" + tag + ">");
-      zu_.push_back("</" + tag + ">");
+      const std::string vorher =
+          k == 0 ? std::string(">") : "</Nachbar" + std::to_string(k - 1) + ">";
+      zwischen_.push_back(vorher + "<" + tag + ">");
+      tags += zwischen_.back().size();
     }
+    if (n > 1) schluss_ = "</Nachbar" + std::to_string(n - 2) + "></Person>";
+    // Every cell at most eleven characters, the row's own number included.
+    laengste_zeile_ = tags + schluss_.size() + 11 * static_cast<std::size_t>(std::max(n, 1)) + 32;
   }
 
   std::string_view naechstes() {
     stueck_.clear();
-    if (zeile_ == 0 && !angefangen_) {
+    if (!angefangen_) {
       angefangen_ = true;
       stueck_ += n_ <= 0 ? "<StartMatrix/>" : "<StartMatrix>";
     }
@@ -68,33 +76,36 @@ class Matrixtext {
  private:
   static constexpr std::size_t stueckgroesse = std::size_t{1} << 20;
 
-  void zahl(std::int32_t wert) {
-    char puffer[12];
-    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, wert).ptr;
-    stueck_.append(puffer, ende);
+  static char* kopieren(char* ziel, std::string_view text) {
+    std::memcpy(ziel, text.data(), text.size());
+    return ziel + text.size();
+  }
+
+  static char* zahl(char* ziel, std::int32_t wert) {
+    return std::to_chars(ziel, ziel + 11, wert).ptr;
   }
 
   void zeile_schreiben(std::int32_t i) {
-    stueck_ += "<Person Nummer=\"";
-    zahl(i);
-    if (n_ == 1) {
-      stueck_ += "\"/>";
-      return;
-    }
-    stueck_ += "\">";
+    const std::size_t bisher = stueck_.size();
+    stueck_.resize(bisher + laengste_zeile_);
+    char* z = kopieren(stueck_.data() + bisher, "<Person Nummer=\"");
+    z = zahl(z, i);
+    z = kopieren(z, "\"");
+    if (n_ == 1) z = kopieren(z, "/>");
     const auto& zeile = matrix_[static_cast<std::size_t>(i)];
-    for (std::size_t k = 0; k < auf_.size(); ++k) {
-      stueck_ += auf_[k];
-      zahl(zeile[k]);
-      stueck_ += zu_[k];
+    for (std::size_t k = 0; k < zwischen_.size(); ++k) {
+      z = kopieren(z, zwischen_[k]);
+      z = zahl(z, zeile[k]);
     }
-    stueck_ += "</Person>";
+    z = kopieren(z, schluss_);
+    stueck_.resize(static_cast<std::size_t>(z - stueck_.data()));
   }
 
   std::int32_t n_;
   const Startmatrix& matrix_;
-  std::vector<std::string> auf_;
-  std::vector<std::string> zu_;
+  std::vector<std::string> zwischen_;
+  std::string schluss_;
+  std::size_t laengste_zeile_ = 0;
   std::string stueck_;
   std::int32_t zeile_ = 0;
   bool angefangen_ = false;
