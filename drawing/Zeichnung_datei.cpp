@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "Sicher_speichern.h"
 #include "Umwandlung.h"
 #include "Xml_dokument.h"
+#include "Xml_strom.h"
 
 namespace merovalquint {
 
@@ -141,6 +143,89 @@ Zeichnungselement figur_lesen(const plattform::Xml_knoten& element, std::size_t 
   return figur;
 }
 
+// ---- reading as a stream ---------------------------------------------------------
+
+using plattform::Xml_strom;
+
+// The texts of one figure element's children as the tree would find them:
+// the first child of each name. Nothing when a child holds more than text.
+struct Figurtexte {
+  std::array<std::optional<std::string>, zahl_kinder.size()> zahlen;
+  std::optional<std::string> name;
+
+  std::optional<std::string>* platz(std::string_view tag) {
+    for (std::size_t i = 0; i < zahl_kinder.size(); ++i) {
+      if (tag == zahl_kinder[i].first) return &zahlen[i];
+    }
+    return tag == "name" ? &name : nullptr;
+  }
+};
+
+bool kind_lesen(Xml_strom& strom, Figurtexte& texte) {
+  std::optional<std::string>* platz = texte.platz(strom.name());
+  std::string text;
+  Xml_strom::Art art = strom.naechstes();
+  if (art == Xml_strom::Art::text) {
+    text = strom.text();
+    art = strom.naechstes();
+  }
+  if (art != Xml_strom::Art::ende) return false;
+  if (platz != nullptr && !*platz) *platz = std::move(text);
+  return true;
+}
+
+// A figure as the tree reads it, or nothing when the tree would have to
+// say what is wrong with it.
+std::optional<Zeichnungselement> figur_aus(const std::optional<std::string>& figur_text,
+                                           const Figurtexte& texte) {
+  if (!figur_text || !texte.name) return std::nullopt;
+  for (const auto& zahl : texte.zahlen) {
+    if (!zahl) return std::nullopt;
+  }
+  try {
+    Zeichnungselement figur;
+    figur.figur = plattform::str_to_int(*figur_text);
+    for (std::size_t i = 0; i < zahl_kinder.size(); ++i)
+      figur.*zahl_kinder[i].second = plattform::str_to_int(*texte.zahlen[i]);
+    figur.name = name_als_ansi(*texte.name);
+    return figur;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<Zeichnungselement> figur_lesen(Xml_strom& strom) {
+  std::optional<std::string> figur_text;
+  for (const auto& [name, wert] : strom.attribute()) {
+    if (name == "Figur") {
+      figur_text = std::string(wert);
+      break;
+    }
+  }
+  Figurtexte texte;
+  while (true) {
+    const Xml_strom::Art art = strom.naechstes();
+    if (art == Xml_strom::Art::ende) return figur_aus(figur_text, texte);
+    if (art != Xml_strom::Art::anfang || !kind_lesen(strom, texte)) return std::nullopt;
+  }
+}
+
+std::optional<std::vector<Zeichnungselement>> strom_lesen(const fs::path& datei) {
+  Xml_strom strom(datei);
+  if (strom.naechstes() != Xml_strom::Art::anfang || strom.name() != "Zeichnung") return {};
+  std::vector<Zeichnungselement> figuren;
+  while (true) {
+    const Xml_strom::Art art = strom.naechstes();
+    if (art == Xml_strom::Art::ende) break;
+    if (art != Xml_strom::Art::anfang || figuren.size() >= hoechstzahl_figuren) return {};
+    auto figur = figur_lesen(strom);
+    if (!figur) return {};
+    figuren.push_back(std::move(*figur));
+  }
+  if (strom.naechstes() != Xml_strom::Art::schluss) return {};
+  return figuren;
+}
+
 }  // namespace
 
 std::size_t zeichnung_groesse(const std::vector<Zeichnungselement>& zeichnung) {
@@ -167,8 +252,9 @@ void zeichnung_schreiben(const std::vector<Zeichnungselement>& zeichnung, const 
   }
 }
 
-void zeichnung_anhaengen(const fs::path& datei, std::vector<Zeichnungselement>& zeichnung) {
-  groesse_pruefen(datei);
+namespace {
+
+std::vector<Zeichnungselement> baum_lesen(const fs::path& datei) {
   plattform::Xml_dokument dokument;
   dokument.laden(datei);
   const plattform::Xml_knoten wurzel = dokument.wurzel("Zeichnung");
@@ -181,6 +267,17 @@ void zeichnung_anhaengen(const fs::path& datei, std::vector<Zeichnungselement>& 
   for (const plattform::Xml_knoten element : wurzel.kinder()) {
     gelesen.push_back(figur_lesen(element, ++position));
   }
+  return gelesen;
+}
+
+}  // namespace
+
+// The writer's form is read as a stream; any other file goes through the
+// tree, which takes or refuses it with its own message.
+void zeichnung_anhaengen(const fs::path& datei, std::vector<Zeichnungselement>& zeichnung) {
+  groesse_pruefen(datei);
+  std::optional<std::vector<Zeichnungselement>> strom = strom_lesen(datei);
+  std::vector<Zeichnungselement> gelesen = strom ? std::move(*strom) : baum_lesen(datei);
   wieder_speicherbar_pruefen(datei, gelesen);
   if (zeichnung.empty()) {
     zeichnung = std::move(gelesen);
