@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -42,15 +43,31 @@ constexpr std::array<std::pair<const char*, Zahlfeld>, 7> zahl_kinder = {{
 
 std::string anzeige(const fs::path& datei) { return datei.string(); }
 
-// The empty name is by far the most common; it needs no converter.
-std::string name_als_utf8(const std::string& ansi) {
-  if (ansi.empty()) return {};
-  return plattform::aus_ansi(QByteArray::fromStdString(ansi)).toStdString();
+// Plain ASCII is the same in every narrow code page and needs no
+// converter; the empty name is by far the most common, and a long one
+// would cost seconds on its way through the conversions.
+bool ist_ascii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-std::string name_als_ansi(const std::string& utf8) {
-  if (utf8.empty()) return {};
-  return plattform::in_ansi(QString::fromStdString(utf8)).toStdString();
+// The bytes are lent to the converter, not copied: a long name would
+// otherwise stand in memory once more for each step.
+QByteArray geliehen(const std::string& text) {
+  return QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string name_als_utf8(const std::string& ansi) {
+  if (ist_ascii(ansi)) return ansi;
+  const QByteArray utf8 = plattform::aus_ansi(geliehen(ansi)).toUtf8();
+  return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+}
+
+std::string name_als_ansi(std::string utf8) {
+  if (ist_ascii(utf8)) return utf8;
+  const QByteArray ansi = plattform::in_ansi(QString::fromUtf8(geliehen(utf8)));
+  utf8 = std::string();
+  return std::string(ansi.constData(), static_cast<std::size_t>(ansi.size()));
 }
 
 // ---- writing ---------------------------------------------------------------
@@ -113,8 +130,10 @@ std::size_t geschriebene_groesse(std::span<const Zeichnungselement> figuren) {
   for (const auto& [name, feld] : zahl_kinder) kinder += 2 * std::strlen(name) + 5;
   std::size_t bytes = figuren.empty() ? leere_wurzel.size() : wurzel.size();
   for (const Zeichnungselement& figur : figuren) {
-    bytes += rahmen.size() + kinder + dezimalstellen(figur.figur) +
-             plattform::geschriebene_textlaenge(name_als_utf8(figur.name));
+    bytes +=
+        rahmen.size() + kinder + dezimalstellen(figur.figur) +
+        (ist_ascii(figur.name) ? plattform::geschriebene_textlaenge(figur.name)
+                               : plattform::geschriebene_textlaenge(name_als_utf8(figur.name)));
     for (const auto& [name, feld] : zahl_kinder) bytes += dezimalstellen(figur.*feld);
   }
   return bytes;
@@ -177,7 +196,7 @@ bool kind_lesen(Xml_strom& strom, Figurtexte& texte) {
 // A figure as the tree reads it, or nothing when the tree would have to
 // say what is wrong with it.
 std::optional<Zeichnungselement> figur_aus(const std::optional<std::string>& figur_text,
-                                           const Figurtexte& texte) {
+                                           Figurtexte& texte) {
   if (!figur_text || !texte.name) return std::nullopt;
   for (const auto& zahl : texte.zahlen) {
     if (!zahl) return std::nullopt;
@@ -187,7 +206,7 @@ std::optional<Zeichnungselement> figur_aus(const std::optional<std::string>& fig
     figur.figur = plattform::str_to_int(*figur_text);
     for (std::size_t i = 0; i < zahl_kinder.size(); ++i)
       figur.*zahl_kinder[i].second = plattform::str_to_int(*texte.zahlen[i]);
-    figur.name = name_als_ansi(*texte.name);
+    figur.name = name_als_ansi(std::move(*texte.name));
     return figur;
   } catch (const std::exception&) {
     return std::nullopt;

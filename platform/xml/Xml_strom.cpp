@@ -21,6 +21,9 @@ constexpr std::size_t stueck = std::size_t{1} << 20;
 // writers never come near either.
 constexpr std::size_t laengster_tag = std::size_t{64} << 10;
 constexpr std::size_t tiefste_verschachtelung = 256;
+// A text longer than this is left to the tree, whose reader weighs the
+// memory it needs against what the machine has.
+constexpr std::size_t laengstes_stueck = std::size_t{256} << 20;
 
 enum Klasse : std::uint8_t {
   sonst = 0,
@@ -83,7 +86,8 @@ Xml_strom::Xml_strom(const std::filesystem::path& datei) {
     return;
   }
   dateigroesse_ = static_cast<std::size_t>(status.st_size);
-  puffer_.resize(stueck);
+  puffer_ = std::make_unique_for_overwrite<char[]>(stueck);
+  platz_ = stueck;
 }
 
 Xml_strom::~Xml_strom() {
@@ -100,13 +104,26 @@ Xml_strom::Art Xml_strom::fremd() {
 bool Xml_strom::nachfuellen() {
   if (datei_zu_ende_) return false;
   if (pos_ > 0) {
-    std::memmove(puffer_.data(), puffer_.data() + pos_, ende_ - pos_);
+    std::memmove(puffer_.get(), puffer_.get() + pos_, ende_ - pos_);
     ende_ -= pos_;
     pos_ = 0;
   }
-  if (ende_ == puffer_.size()) puffer_.resize(puffer_.size() * 2);
+  // A piece longer than the window gets room for the rest of the file at
+  // once rather than step by step.
+  if (ende_ == platz_) {
+    const std::size_t rest = dateigroesse_ > gelesen_ ? dateigroesse_ - gelesen_ : 0;
+    const std::size_t neu = std::max(ende_ + rest + 1, 2 * platz_);
+    if (neu > laengstes_stueck) {
+      fremd_ = true;
+      return false;
+    }
+    auto groesser = std::make_unique_for_overwrite<char[]>(neu);
+    std::memcpy(groesser.get(), puffer_.get(), ende_);
+    puffer_ = std::move(groesser);
+    platz_ = neu;
+  }
   while (true) {
-    const ::ssize_t gelesen = ::read(deskriptor_, puffer_.data() + ende_, puffer_.size() - ende_);
+    const ::ssize_t gelesen = ::read(deskriptor_, puffer_.get() + ende_, platz_ - ende_);
     if (gelesen < 0 && errno == EINTR) continue;
     if (gelesen <= 0) {
       // A read error is left to the tree, which names it.
@@ -115,6 +132,7 @@ bool Xml_strom::nachfuellen() {
       return false;
     }
     ende_ += static_cast<std::size_t>(gelesen);
+    gelesen_ += static_cast<std::size_t>(gelesen);
     return true;
   }
 }
@@ -161,7 +179,7 @@ Xml_strom::Art Xml_strom::start_tag() {
   const char* anfang = nullptr;
   std::size_t gt = 0;
   for (std::size_t ab = pos_ + 1;;) {
-    anfang = puffer_.data();
+    anfang = puffer_.get();
     const void* fund = std::memchr(anfang + ab, '>', ende_ - ab);
     if (fund != nullptr) {
       gt = static_cast<std::size_t>(static_cast<const char*>(fund) - anfang);
@@ -189,7 +207,7 @@ Xml_strom::Art Xml_strom::start_tag() {
 // From the end of the name to the tag's ">" (or its "/" of an empty
 // element), which `i` is left on.
 bool Xml_strom::attribute_lesen(std::size_t& i) {
-  const char* p = puffer_.data();
+  const char* p = puffer_.get();
   attribute_.clear();
   while (true) {
     const std::size_t vor_leerraum = i;
@@ -220,16 +238,16 @@ Xml_strom::Art Xml_strom::end_tag() {
   if (offen_ == 0) return fremd();
   std::size_t gt = 0;
   for (std::size_t ab = pos_ + 2;;) {
-    const void* fund = std::memchr(puffer_.data() + ab, '>', ende_ - ab);
+    const void* fund = std::memchr(puffer_.get() + ab, '>', ende_ - ab);
     if (fund != nullptr) {
-      gt = static_cast<std::size_t>(static_cast<const char*>(fund) - puffer_.data());
+      gt = static_cast<std::size_t>(static_cast<const char*>(fund) - puffer_.get());
       break;
     }
     const std::size_t bisher = ende_ - pos_;
     if (bisher > laengster_tag || !nachfuellen()) return fremd();
     ab = bisher;
   }
-  const char* p = puffer_.data();
+  const char* p = puffer_.get();
   const std::string& offen = namen_[offen_ - 1];
   std::size_t i = pos_ + 2;
   if (gt - i < offen.size() || std::memcmp(p + i, offen.data(), offen.size()) != 0) return fremd();
@@ -247,16 +265,16 @@ Xml_strom::Art Xml_strom::end_tag() {
 std::optional<Xml_strom::Art> Xml_strom::text_lesen() {
   std::size_t lt = 0;
   for (std::size_t ab = pos_;;) {
-    const void* fund = std::memchr(puffer_.data() + ab, '<', ende_ - ab);
+    const void* fund = std::memchr(puffer_.get() + ab, '<', ende_ - ab);
     if (fund != nullptr) {
-      lt = static_cast<std::size_t>(static_cast<const char*>(fund) - puffer_.data());
+      lt = static_cast<std::size_t>(static_cast<const char*>(fund) - puffer_.get());
       break;
     }
     const std::size_t bisher = ende_ - pos_;
     if (!nachfuellen()) return fremd();
     ab = bisher;
   }
-  const char* p = puffer_.data();
+  const char* p = puffer_.get();
   bool nur_leer = true;
   bool nur_einfach = true;
   for (std::size_t i = pos_; i < lt; ++i) {
@@ -292,7 +310,7 @@ std::optional<Xml_strom::Art> Xml_strom::text_lesen() {
 }
 
 bool Xml_strom::verweis_anhaengen(std::size_t& i, std::size_t ende) {
-  const char* p = puffer_.data();
+  const char* p = puffer_.get();
   const std::size_t bis = std::min(ende, i + 12);
   std::size_t semikolon = i + 1;
   while (semikolon < bis && p[semikolon] != ';') ++semikolon;

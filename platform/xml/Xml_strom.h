@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,7 +64,9 @@ class Xml_strom {
 
   int deskriptor_ = -1;
   std::size_t dateigroesse_ = 0;
-  std::vector<char> puffer_;
+  std::unique_ptr<char[]> puffer_;
+  std::size_t platz_ = 0;
+  std::size_t gelesen_ = 0;
   std::size_t pos_ = 0;
   std::size_t ende_ = 0;
   bool datei_zu_ende_ = false;
