@@ -57,10 +57,22 @@ QByteArray geliehen(const std::string& text) {
   return QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QByteArray utf8_von(const std::string& ansi) {
+  return plattform::aus_ansi(geliehen(ansi)).toUtf8();
+}
+
 std::string name_als_utf8(const std::string& ansi) {
   if (ist_ascii(ansi)) return ansi;
-  const QByteArray utf8 = plattform::aus_ansi(geliehen(ansi)).toUtf8();
+  const QByteArray utf8 = utf8_von(ansi);
   return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+}
+
+// What the writer takes for the name, counted without a copy of it.
+std::size_t geschriebene_namenslaenge(const std::string& ansi) {
+  if (ist_ascii(ansi)) return plattform::geschriebene_textlaenge(ansi);
+  const QByteArray utf8 = utf8_von(ansi);
+  return plattform::geschriebene_textlaenge(
+      std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
 std::string name_als_ansi(std::string utf8) {
@@ -130,10 +142,8 @@ std::size_t geschriebene_groesse(std::span<const Zeichnungselement> figuren) {
   for (const auto& [name, feld] : zahl_kinder) kinder += 2 * std::strlen(name) + 5;
   std::size_t bytes = figuren.empty() ? leere_wurzel.size() : wurzel.size();
   for (const Zeichnungselement& figur : figuren) {
-    bytes +=
-        rahmen.size() + kinder + dezimalstellen(figur.figur) +
-        (ist_ascii(figur.name) ? plattform::geschriebene_textlaenge(figur.name)
-                               : plattform::geschriebene_textlaenge(name_als_utf8(figur.name)));
+    bytes += rahmen.size() + kinder + dezimalstellen(figur.figur) +
+             geschriebene_namenslaenge(figur.name);
     for (const auto& [name, feld] : zahl_kinder) bytes += dezimalstellen(figur.*feld);
   }
   return bytes;

@@ -23,7 +23,6 @@
 // Usage: bench_zeichnung   (needs no display: it runs on the offscreen platform)
 #include <benchmark/benchmark.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <QMouseEvent>
@@ -32,6 +31,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <numbers>
@@ -322,8 +322,19 @@ BENCHMARK(BM_Loslassen_bisher)->Apply(alle_zuege);
 
 // ---- the first read in a fresh process ---------------------------------------------
 
-// The child's part: reads the file once, the way named, and ends.
-int als_kind_lesen(const char* weg, const char* datei) {
+// The child's peak resident memory in kB, of its own image alone: what the
+// system counts for a child includes the parent it was started from.
+long spitze_kb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string zeile; std::getline(status, zeile);) {
+    if (zeile.starts_with("VmHWM:")) return std::stol(zeile.substr(6));
+  }
+  return 0;
+}
+
+// The child's part: reads the file once, the way named, notes its peak
+// memory in `bericht` and ends.
+int als_kind_lesen(const char* weg, const char* datei, const char* bericht) {
   std::vector<Zeichnungselement> zeichnung;
   try {
     if (std::strcmp(weg, "bisher") == 0) {
@@ -335,6 +346,7 @@ int als_kind_lesen(const char* weg, const char* datei) {
     std::fprintf(stderr, "%s\n", fehler.what());
     return 1;
   }
+  std::ofstream(bericht) << spitze_kb();
   return 0;
 }
 
@@ -343,8 +355,8 @@ extern "C" char** environ;
 // Wall time from the start of the child to its end, and its peak memory.
 void im_kind_lesen(benchmark::State& state, const std::string& weg, const std::string& datei) {
   const std::string programm = std::filesystem::read_symlink("/proc/self/exe").string();
-  std::string a0 = programm, a1 = "--kind-lesen", a2 = weg, a3 = datei;
-  char* argumente[] = {a0.data(), a1.data(), a2.data(), a3.data(), nullptr};
+  std::string a0 = programm, a1 = "--kind-lesen", a2 = weg, a3 = datei, a4 = datei + ".spitze";
+  char* argumente[] = {a0.data(), a1.data(), a2.data(), a3.data(), a4.data(), nullptr};
   double spitze = 0;
   for (auto _ : state) {
     const auto anfang = std::chrono::steady_clock::now();
@@ -354,12 +366,13 @@ void im_kind_lesen(benchmark::State& state, const std::string& weg, const std::s
       break;
     }
     int status = 0;
-    rusage verbrauch{};
-    wait4(kind, &status, 0, &verbrauch);
+    waitpid(kind, &status, 0);
     state.SetIterationTime(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count());
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("das Kind scheiterte");
-    spitze = static_cast<double>(verbrauch.ru_maxrss) / 1024.0;
+    long kb = 0;
+    std::ifstream(a4) >> kb;
+    spitze = static_cast<double>(kb) / 1024.0;
   }
   state.counters["spitze_MB"] = spitze;
 }
@@ -398,8 +411,8 @@ BENCHMARK(BM_Erstes_lesen_bisher)->Apply(erstes_lesen_faelle);
 }  // namespace merovalquint
 
 int main(int argc, char** argv) {
-  if (argc == 4 && std::strcmp(argv[1], "--kind-lesen") == 0)
-    return merovalquint::als_kind_lesen(argv[2], argv[3]);
+  if (argc == 5 && std::strcmp(argv[1], "--kind-lesen") == 0)
+    return merovalquint::als_kind_lesen(argv[2], argv[3], argv[4]);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   merovalquint::plattform::Anwendung anwendung(argc, argv);
   anwendung.titel_setzen(QStringLiteral("Merovalquint"));
