@@ -143,7 +143,7 @@ std::vector<std::string> tags(std::int64_t personen) {
 
 // The file of n persons as the writer writes it, made once.
 std::filesystem::path geschriebene_datei(std::int64_t personen) {
-  const auto datei = arbeitsordner() / ("vorlage_" + std::to_string(personen) + ".xml");
+  auto datei = arbeitsordner() / ("vorlage_" + std::to_string(personen) + ".xml");
   if (!std::filesystem::exists(datei))
     matrixdatei::schreiben(q(datei), static_cast<std::int32_t>(personen), matrix(personen));
   return datei;

@@ -48,10 +48,11 @@ class Matrixtext {
   Matrixtext(std::int32_t n, const Startmatrix& matrix) : n_(n), matrix_(matrix) {
     std::size_t tags = 0;
     for (std::int32_t k = 0; k + 1 < n; ++k) {
-      const std::string tag = "Nachbar" + std::to_string(k);
-      const std::string vorher =
-          k == 0 ? std::string(">") : "</Nachbar" + std::to_string(k - 1) + ">";
-      zwischen_.push_back(vorher + "<" + tag + ">");
+      std::string zwischen = k == 0 ? std::string(">") : "</Nachbar" + std::to_string(k - 1) + ">";
+      zwischen += "<Nachbar";
+      zwischen += std::to_string(k);
+      zwischen += '>';
+      zwischen_.push_back(std::move(zwischen));
       tags += zwischen_.back().size();
     }
     if (n > 1) schluss_ = "</Nachbar" + std::to_string(n - 2) + "></Person>";

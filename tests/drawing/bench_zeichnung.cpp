@@ -379,12 +379,15 @@ void im_kind_lesen(benchmark::State& state, const std::string& weg, const std::s
 
 std::string erstes_lesen_datei(std::int64_t art) {
   static QTemporaryDir ordner;
-  const std::string datei =
+  std::string datei =
       (ordner.path() + "/f" + QString::number(art) + "_zeichnung.xml").toStdString();
   if (!std::filesystem::exists(datei)) {
     std::vector<Zeichnungselement> figuren;
     if (art > 0) figuren = zufallszeichnung(art);
-    if (art < 0) figuren = {{1, 2, 3, 4, 1, 1, 0, 0, std::string(60'000'000, 'n')}};
+    if (art < 0) {
+      constexpr std::size_t sechzig_mb = 60'000'000;
+      figuren = {{1, 2, 3, 4, 1, 1, 0, 0, std::string(sechzig_mb, 'n')}};
+    }
     zeichnung_schreiben(figuren, datei);
   }
   return datei;
