@@ -67,19 +67,40 @@ std::string name_als_utf8(const std::string& ansi) {
   return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }
 
-// What the writer takes for the name, counted without a copy of it.
-std::size_t geschriebene_namenslaenge(const std::string& ansi) {
-  if (ist_ascii(ansi)) return plattform::geschriebene_textlaenge(ansi);
-  const QByteArray utf8 = utf8_von(ansi);
+std::size_t textlaenge(const QByteArray& utf8) {
   return plattform::geschriebene_textlaenge(
       std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
-std::string name_als_ansi(std::string utf8) {
-  if (ist_ascii(utf8)) return utf8;
-  const QByteArray ansi = plattform::in_ansi(QString::fromUtf8(geliehen(utf8)));
-  utf8 = std::string();
-  return std::string(ansi.constData(), static_cast<std::size_t>(ansi.size()));
+// A name as read, in the narrow text, with the bytes the writer would take
+// for it again. A long name goes through the converters in pieces that end
+// at whole characters: the code pages convert one character at a time, so
+// the pieces give what the whole would, without the whole standing in
+// memory in each form.
+struct Gelesener_name {
+  std::string ansi;
+  std::size_t geschrieben = 0;
+};
+
+Gelesener_name name_lesen(std::string utf8) {
+  Gelesener_name name;
+  if (ist_ascii(utf8)) {
+    name.geschrieben = plattform::geschriebene_textlaenge(utf8);
+    name.ansi = std::move(utf8);
+    return name;
+  }
+  constexpr std::size_t stueck = std::size_t{1} << 16;
+  for (std::string_view rest = utf8; !rest.empty();) {
+    std::size_t laenge = std::min(stueck, rest.size());
+    while (laenge < rest.size() && (static_cast<unsigned char>(rest[laenge]) & 0xC0u) == 0x80u)
+      ++laenge;
+    const QByteArray ansi =
+        plattform::in_ansi(QString::fromUtf8(rest.data(), static_cast<qsizetype>(laenge)));
+    name.ansi.append(ansi.constData(), static_cast<std::size_t>(ansi.size()));
+    name.geschrieben += textlaenge(plattform::aus_ansi(ansi).toUtf8());
+    rest.remove_prefix(laenge);
+  }
+  return name;
 }
 
 // ---- writing ---------------------------------------------------------------
@@ -134,7 +155,14 @@ std::size_t dezimalstellen(std::int32_t zahl) {
   return static_cast<std::size_t>(std::to_chars(puffer, puffer + sizeof puffer, zahl).ptr - puffer);
 }
 
-std::size_t geschriebene_groesse(std::span<const Zeichnungselement> figuren) {
+// What the writer takes for the name, counted without a copy of it.
+std::size_t geschriebene_namenslaenge(const std::string& ansi) {
+  if (ist_ascii(ansi)) return plattform::geschriebene_textlaenge(ansi);
+  return textlaenge(utf8_von(ansi));
+}
+
+// The bytes of everything but the names.
+std::size_t groesse_ohne_namen(std::span<const Zeichnungselement> figuren) {
   constexpr std::string_view wurzel = "<Zeichnung></Zeichnung>";
   constexpr std::string_view leere_wurzel = "<Zeichnung/>";
   constexpr std::string_view rahmen = "<element Figur=\"\"><name></name></element>";
@@ -142,19 +170,36 @@ std::size_t geschriebene_groesse(std::span<const Zeichnungselement> figuren) {
   for (const auto& [name, feld] : zahl_kinder) kinder += 2 * std::strlen(name) + 5;
   std::size_t bytes = figuren.empty() ? leere_wurzel.size() : wurzel.size();
   for (const Zeichnungselement& figur : figuren) {
-    bytes += rahmen.size() + kinder + dezimalstellen(figur.figur) +
-             geschriebene_namenslaenge(figur.name);
+    bytes += rahmen.size() + kinder + dezimalstellen(figur.figur);
     for (const auto& [name, feld] : zahl_kinder) bytes += dezimalstellen(figur.*feld);
   }
   return bytes;
 }
 
+std::size_t geschriebene_groesse(std::span<const Zeichnungselement> figuren) {
+  std::size_t bytes = groesse_ohne_namen(figuren);
+  for (const Zeichnungselement& figur : figuren) bytes += geschriebene_namenslaenge(figur.name);
+  return bytes;
+}
+
+// The figures of a file, with the bytes the writer would take for all of
+// their names.
+struct Gelesen {
+  std::vector<Zeichnungselement> figuren;
+  std::size_t namensbytes = 0;
+
+  void name_setzen(Zeichnungselement& figur, std::string utf8) {
+    Gelesener_name name = name_lesen(std::move(utf8));
+    figur.name = std::move(name.ansi);
+    namensbytes += name.geschrieben;
+  }
+};
+
 // A file within the reader's limit may still read into more than the
 // writer may save (a tab of one byte is written as "&#x9;"). Such a file
 // is refused, so that what is loaded can always be saved.
-void wieder_speicherbar_pruefen(const fs::path& datei,
-                                const std::vector<Zeichnungselement>& figuren) {
-  const std::size_t bytes = geschriebene_groesse(figuren);
+void wieder_speicherbar_pruefen(const fs::path& datei, const Gelesen& gelesen) {
+  const std::size_t bytes = groesse_ohne_namen(gelesen.figuren) + gelesen.namensbytes;
   if (bytes <= hoechste_dateigroesse) return;
   throw Zeichnung_fehler("Die Datei \"" + anzeige(datei) + "\" ergäbe beim Speichern " +
                          zu_gross(bytes) + "; sie wird nicht geladen");
@@ -162,13 +207,14 @@ void wieder_speicherbar_pruefen(const fs::path& datei,
 
 // Fills a fresh record in the order figure, integers, name; the first
 // fault ends it, so a half-filled record never gets out.
-Zeichnungselement figur_lesen(const plattform::Xml_knoten& element, std::size_t position) {
+Zeichnungselement figur_lesen(const plattform::Xml_knoten& element, std::size_t position,
+                              Gelesen& gelesen) {
   Zeichnungselement figur;
   figur.figur = plattform::str_to_int(plattform::variante_zu_text(element.attribut("Figur")));
   for (const auto& [name, feld] : zahl_kinder) {
     figur.*feld = plattform::str_to_int(kind_von(element, name, position).text());
   }
-  figur.name = name_als_ansi(kind_von(element, "name", position).text());
+  gelesen.name_setzen(figur, kind_von(element, "name", position).text());
   return figur;
 }
 
@@ -206,7 +252,7 @@ bool kind_lesen(Xml_strom& strom, Figurtexte& texte) {
 // A figure as the tree reads it, or nothing when the tree would have to
 // say what is wrong with it.
 std::optional<Zeichnungselement> figur_aus(const std::optional<std::string>& figur_text,
-                                           Figurtexte& texte) {
+                                           Figurtexte& texte, Gelesen& gelesen) {
   if (!figur_text || !texte.name) return std::nullopt;
   for (const auto& zahl : texte.zahlen) {
     if (!zahl) return std::nullopt;
@@ -216,14 +262,14 @@ std::optional<Zeichnungselement> figur_aus(const std::optional<std::string>& fig
     figur.figur = plattform::str_to_int(*figur_text);
     for (std::size_t i = 0; i < zahl_kinder.size(); ++i)
       figur.*zahl_kinder[i].second = plattform::str_to_int(*texte.zahlen[i]);
-    figur.name = name_als_ansi(std::move(*texte.name));
+    gelesen.name_setzen(figur, std::move(*texte.name));
     return figur;
   } catch (const std::exception&) {
     return std::nullopt;
   }
 }
 
-std::optional<Zeichnungselement> figur_lesen(Xml_strom& strom) {
+std::optional<Zeichnungselement> figur_lesen(Xml_strom& strom, Gelesen& gelesen) {
   std::optional<std::string> figur_text;
   for (const auto& [name, wert] : strom.attribute()) {
     if (name == "Figur") {
@@ -234,25 +280,25 @@ std::optional<Zeichnungselement> figur_lesen(Xml_strom& strom) {
   Figurtexte texte;
   while (true) {
     const Xml_strom::Art art = strom.naechstes();
-    if (art == Xml_strom::Art::ende) return figur_aus(figur_text, texte);
+    if (art == Xml_strom::Art::ende) return figur_aus(figur_text, texte, gelesen);
     if (art != Xml_strom::Art::anfang || !kind_lesen(strom, texte)) return std::nullopt;
   }
 }
 
-std::optional<std::vector<Zeichnungselement>> strom_lesen(const fs::path& datei) {
+std::optional<Gelesen> strom_lesen(const fs::path& datei) {
   Xml_strom strom(datei);
   if (strom.naechstes() != Xml_strom::Art::anfang || strom.name() != "Zeichnung") return {};
-  std::vector<Zeichnungselement> figuren;
+  Gelesen gelesen;
   while (true) {
     const Xml_strom::Art art = strom.naechstes();
     if (art == Xml_strom::Art::ende) break;
-    if (art != Xml_strom::Art::anfang || figuren.size() >= hoechstzahl_figuren) return {};
-    auto figur = figur_lesen(strom);
+    if (art != Xml_strom::Art::anfang || gelesen.figuren.size() >= hoechstzahl_figuren) return {};
+    auto figur = figur_lesen(strom, gelesen);
     if (!figur) return {};
-    figuren.push_back(std::move(*figur));
+    gelesen.figuren.push_back(std::move(*figur));
   }
   if (strom.naechstes() != Xml_strom::Art::schluss) return {};
-  return figuren;
+  return gelesen;
 }
 
 }  // namespace
@@ -283,18 +329,18 @@ void zeichnung_schreiben(const std::vector<Zeichnungselement>& zeichnung, const 
 
 namespace {
 
-std::vector<Zeichnungselement> baum_lesen(const fs::path& datei) {
+Gelesen baum_lesen(const fs::path& datei) {
   plattform::Xml_dokument dokument;
   dokument.laden(datei);
   const plattform::Xml_knoten wurzel = dokument.wurzel("Zeichnung");
   const std::size_t anzahl = wurzel.anzahl_kinder();
   figurenzahl_pruefen(anzahl, "Die Datei \"" + anzeige(datei) + "\"");
-  std::vector<Zeichnungselement> gelesen;
-  gelesen.reserve(anzahl);
+  Gelesen gelesen;
+  gelesen.figuren.reserve(anzahl);
   std::size_t position = 0;
   // Every child counts as a figure, whatever its tag.
   for (const plattform::Xml_knoten element : wurzel.kinder()) {
-    gelesen.push_back(figur_lesen(element, ++position));
+    gelesen.figuren.push_back(figur_lesen(element, ++position, gelesen));
   }
   return gelesen;
 }
@@ -305,14 +351,14 @@ std::vector<Zeichnungselement> baum_lesen(const fs::path& datei) {
 // tree, which takes or refuses it with its own message.
 void zeichnung_anhaengen(const fs::path& datei, std::vector<Zeichnungselement>& zeichnung) {
   groesse_pruefen(datei);
-  std::optional<std::vector<Zeichnungselement>> strom = strom_lesen(datei);
-  std::vector<Zeichnungselement> gelesen = strom ? std::move(*strom) : baum_lesen(datei);
+  std::optional<Gelesen> strom = strom_lesen(datei);
+  Gelesen gelesen = strom ? std::move(*strom) : baum_lesen(datei);
   wieder_speicherbar_pruefen(datei, gelesen);
   if (zeichnung.empty()) {
-    zeichnung = std::move(gelesen);
+    zeichnung = std::move(gelesen.figuren);
   } else {
-    zeichnung.insert(zeichnung.end(), std::make_move_iterator(gelesen.begin()),
-                     std::make_move_iterator(gelesen.end()));
+    zeichnung.insert(zeichnung.end(), std::make_move_iterator(gelesen.figuren.begin()),
+                     std::make_move_iterator(gelesen.figuren.end()));
   }
 }
 
