@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -57,21 +58,27 @@ class Matrixtext {
     }
     if (n > 1) schluss_ = "</Nachbar" + std::to_string(n - 2) + "></Person>";
     // Every cell at most eleven characters, the row's own number included.
-    laengste_zeile_ = tags + schluss_.size() + 11 * static_cast<std::size_t>(std::max(n, 1)) + 32;
+    const std::size_t laengste_zeile =
+        tags + schluss_.size() + 11 * static_cast<std::size_t>(std::max(n, 1)) + 32;
+    // Room for a piece and one row beyond it, never cleared: each row is
+    // written over what the last piece left.
+    platz_ = stueckgroesse + laengste_zeile + 32;
+    stueck_ = std::make_unique_for_overwrite<char[]>(platz_);
   }
 
   std::string_view naechstes() {
-    stueck_.clear();
+    char* z = stueck_.get();
     if (!angefangen_) {
       angefangen_ = true;
-      stueck_ += n_ <= 0 ? "<StartMatrix/>" : "<StartMatrix>";
+      z = kopieren(z, n_ <= 0 ? "<StartMatrix/>" : "<StartMatrix>");
     }
-    while (zeile_ < n_ && stueck_.size() < stueckgroesse) zeile_schreiben(zeile_++);
+    while (zeile_ < n_ && static_cast<std::size_t>(z - stueck_.get()) < stueckgroesse)
+      z = zeile_schreiben(z, zeile_++);
     if (zeile_ == n_ && n_ > 0) {
-      stueck_ += "</StartMatrix>";
+      z = kopieren(z, "</StartMatrix>");
       ++zeile_;
     }
-    return stueck_;
+    return {stueck_.get(), static_cast<std::size_t>(z - stueck_.get())};
   }
 
  private:
@@ -86,10 +93,8 @@ class Matrixtext {
     return std::to_chars(ziel, ziel + 11, wert).ptr;
   }
 
-  void zeile_schreiben(std::int32_t i) {
-    const std::size_t bisher = stueck_.size();
-    stueck_.resize(bisher + laengste_zeile_);
-    char* z = kopieren(stueck_.data() + bisher, "<Person Nummer=\"");
+  char* zeile_schreiben(char* z, std::int32_t i) const {
+    z = kopieren(z, "<Person Nummer=\"");
     z = zahl(z, i);
     z = kopieren(z, "\"");
     if (n_ == 1) z = kopieren(z, "/>");
@@ -98,16 +103,15 @@ class Matrixtext {
       z = kopieren(z, zwischen_[k]);
       z = zahl(z, zeile[k]);
     }
-    z = kopieren(z, schluss_);
-    stueck_.resize(static_cast<std::size_t>(z - stueck_.data()));
+    return kopieren(z, schluss_);
   }
 
   std::int32_t n_;
   const Startmatrix& matrix_;
   std::vector<std::string> zwischen_;
   std::string schluss_;
-  std::size_t laengste_zeile_ = 0;
-  std::string stueck_;
+  std::size_t platz_ = 0;
+  std::unique_ptr<char[]> stueck_;
   std::int32_t zeile_ = 0;
   bool angefangen_ = false;
 };
