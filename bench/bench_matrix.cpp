@@ -1,10 +1,14 @@
 // The start matrix: its file and its construction.
 //
-// Matrixdatei: writing and reading back the matrix of 1000 persons
-// (999,000 cells) through the program's matrix file functions, next to
-// pugixml building, saving and parsing the same document on its own. The
-// counters give the peak of memory in use during one call (the C++ heap
-// and pugixml's allocations) against the file's size.
+// Matrixdatei: writing and reading the matrix of 1000 and 2000 persons
+// through the program's matrix file functions, which stream the file,
+// next to the former way through the whole document tree ("bisher",
+// tests/persons/Matrix_baum.h), pugixml building, saving and parsing the
+// same document on its own, and, as the yardstick, the same bytes copied
+// with plain reads and writes and synced ("Kopie"). The counters give the
+// peak of memory in use during one call (the C++ heap and pugixml's
+// allocations) against the file's size and against the matrix's own four
+// bytes a cell.
 //
 // Aufbau: Matrix::erstellen for 300, 1000 and 2000 persons with its
 // progress window shown (offscreen), next to the same rows built with the
@@ -18,7 +22,9 @@
 // Pruefung: the fit check of a matrix read for 2000 persons, its shape
 // alone next to its shape and its order by the points.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QEvent>
@@ -29,6 +35,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <new>
 #include <pugixml.hpp>
 #include <random>
@@ -36,6 +45,7 @@
 #include <vector>
 
 #include "Fortschrittsbalken.h"
+#include "Matrix_baum.h"
 #include "Matrix_datei.h"
 #include "Matrix_dlg.h"
 #include "Matrix_durchgaenge.h"
@@ -91,8 +101,6 @@ class Spitzenmessung {
   std::int64_t basis_;
 };
 
-constexpr int personen = 1000;
-
 std::filesystem::path arbeitsordner() {
   static const std::filesystem::path ordner = [] {
     std::string muster = (std::filesystem::temp_directory_path() / "bench_matrix_XXXXXX").string();
@@ -104,63 +112,114 @@ std::filesystem::path arbeitsordner() {
 
 QString q(const std::filesystem::path& pfad) { return QString::fromStdString(pfad.string()); }
 
+std::string datei_inhalt(const std::filesystem::path& datei) {
+  std::ifstream ein(datei, std::ios::binary);
+  return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+}
+
 // Rows of random other persons: the digits of the cells vary as in a real
 // matrix.
-const Startmatrix& matrix() {
-  static const Startmatrix m = [] {
+const Startmatrix& matrix(std::int64_t personen) {
+  static std::map<std::int64_t, Startmatrix> fertig;
+  auto& m = fertig[personen];
+  if (m.empty()) {
     std::mt19937 zufall(7);
-    Startmatrix zeilen(personen);
-    for (int i = 0; i < personen; ++i) {
-      auto& zeile = zeilen[static_cast<std::size_t>(i)];
-      for (int k = 0; k < personen; ++k)
+    m.resize(static_cast<std::size_t>(personen));
+    for (std::int64_t i = 0; i < personen; ++i) {
+      auto& zeile = m[static_cast<std::size_t>(i)];
+      for (std::int32_t k = 0; k < personen; ++k)
         if (k != i) zeile.push_back(k);
       std::shuffle(zeile.begin(), zeile.end(), zufall);
     }
-    return zeilen;
-  }();
+  }
   return m;
 }
 
-const std::vector<std::string>& tags() {
-  static const std::vector<std::string> t = [] {
-    std::vector<std::string> namen;
-    for (int k = 0; k + 1 < personen; ++k) namen.push_back("Nachbar" + std::to_string(k));
-    return namen;
-  }();
-  return t;
+std::vector<std::string> tags(std::int64_t personen) {
+  std::vector<std::string> namen;
+  for (std::int64_t k = 0; k + 1 < personen; ++k) namen.push_back("Nachbar" + std::to_string(k));
+  return namen;
+}
+
+// The file of n persons as the writer writes it, made once.
+std::filesystem::path geschriebene_datei(std::int64_t personen) {
+  auto datei = arbeitsordner() / ("vorlage_" + std::to_string(personen) + ".xml");
+  if (!std::filesystem::exists(datei))
+    matrixdatei::schreiben(q(datei), static_cast<std::int32_t>(personen), matrix(personen));
+  return datei;
 }
 
 void dateizaehler(benchmark::State& state, const std::filesystem::path& datei, double megabyte) {
   const double groesse = static_cast<double>(std::filesystem::file_size(datei)) / 1e6;
+  const auto n = static_cast<double>(state.range(0));
   state.counters["datei_MB"] = groesse;
   state.counters["spitze_MB"] = megabyte;
   state.counters["spitze_je_datei"] = megabyte / groesse;
+  state.counters["spitze_je_matrix"] = megabyte / (n * (n - 1) * 4 / 1e6);
 }
 
-void BM_Matrixdatei_schreiben_Schicht(benchmark::State& state) {
+// The yardstick: the same bytes copied with plain reads and writes into a
+// new file, synced to the disk as the program's saves are.
+void BM_Matrixdatei_Kopie(benchmark::State& state) {
+  const auto quelle = geschriebene_datei(state.range(0));
+  const auto ziel = arbeitsordner() / "kopie_matrix.xml";
+  std::vector<char> puffer(std::size_t{1} << 20);
+  for (auto _ : state) {
+    const int ein = ::open(quelle.c_str(), O_RDONLY | O_CLOEXEC);
+    const int aus = ::open(ziel.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    for (::ssize_t n = 0; (n = ::read(ein, puffer.data(), puffer.size())) > 0;) {
+      if (::write(aus, puffer.data(), static_cast<std::size_t>(n)) != n)
+        state.SkipWithError("Kopie unvollständig");
+    }
+    ::fsync(aus);
+    ::close(aus);
+    ::close(ein);
+  }
+  dateizaehler(state, ziel, 0);
+}
+
+void BM_Matrixdatei_schreiben(benchmark::State& state) {
+  const std::int64_t n = state.range(0);
   const auto datei = arbeitsordner() / "schicht_matrix.xml";
   double megabyte = 0;
   for (auto _ : state) {
     Spitzenmessung messung;
-    matrixdatei::schreiben(q(datei), personen, matrix());
+    matrixdatei::schreiben(q(datei), static_cast<std::int32_t>(n), matrix(n));
     megabyte = messung.megabyte();
   }
   dateizaehler(state, datei, megabyte);
 }
 
+// The former writer: the whole document as a tree, then saved at once.
+void BM_Matrixdatei_schreiben_bisher(benchmark::State& state) {
+  const std::int64_t n = state.range(0);
+  const auto datei = arbeitsordner() / "bisher_matrix.xml";
+  double megabyte = 0;
+  for (auto _ : state) {
+    Spitzenmessung messung;
+    matrix_baum::schreiben(q(datei), static_cast<std::int32_t>(n), matrix(n));
+    megabyte = messung.megabyte();
+  }
+  dateizaehler(state, datei, megabyte);
+  if (datei_inhalt(datei) != datei_inhalt(geschriebene_datei(n)))
+    state.SkipWithError("der Schreiber schreibt andere Bytes als bisher");
+}
+
 void BM_Matrixdatei_schreiben_pugixml(benchmark::State& state) {
+  const std::int64_t n = state.range(0);
   const auto datei = arbeitsordner() / "pugixml_matrix.xml";
+  const auto namen = tags(n);
   double megabyte = 0;
   for (auto _ : state) {
     Spitzenmessung messung;
     pugi::xml_document dokument;
     pugi::xml_node wurzel = dokument.append_child("StartMatrix");
-    for (int i = 0; i < personen; ++i) {
+    for (std::int64_t i = 0; i < n; ++i) {
       pugi::xml_node person = wurzel.append_child("Person");
       person.append_attribute("Nummer").set_value(i);
-      const auto& zeile = matrix()[static_cast<std::size_t>(i)];
-      for (std::size_t k = 0; k < tags().size(); ++k)
-        person.append_child(tags()[k].c_str()).text().set(zeile[k]);
+      const auto& zeile = matrix(n)[static_cast<std::size_t>(i)];
+      for (std::size_t k = 0; k < namen.size(); ++k)
+        person.append_child(namen[k].c_str()).text().set(zeile[k]);
     }
     if (!dokument.save_file(datei.c_str(), "", pugi::format_raw | pugi::format_no_declaration))
       state.SkipWithError("pugixml konnte nicht speichern");
@@ -169,27 +228,31 @@ void BM_Matrixdatei_schreiben_pugixml(benchmark::State& state) {
   dateizaehler(state, datei, megabyte);
 }
 
-void BM_Matrixdatei_lesen_Schicht(benchmark::State& state) {
-  const auto datei = arbeitsordner() / "lesen_matrix.xml";
-  matrixdatei::schreiben(q(datei), personen, matrix());
+template <typename Leser>
+void lesen_messen(benchmark::State& state, Leser&& leser) {
+  const std::int64_t n = state.range(0);
+  const auto datei = geschriebene_datei(n);
   double megabyte = 0;
   for (auto _ : state) {
     Spitzenmessung messung;
-    const Startmatrix gelesen = matrixdatei::lesen(q(datei));
+    const Startmatrix gelesen = leser(q(datei));
     megabyte = messung.megabyte();
-    if (gelesen != matrix()) state.SkipWithError("andere Matrix gelesen");
+    if (gelesen != matrix(n)) state.SkipWithError("andere Matrix gelesen");
   }
   dateizaehler(state, datei, megabyte);
 }
 
+void BM_Matrixdatei_lesen(benchmark::State& state) { lesen_messen(state, matrixdatei::lesen); }
+
+// The former reader: the whole file as a tree.
+void BM_Matrixdatei_lesen_bisher(benchmark::State& state) {
+  lesen_messen(state, matrix_baum::lesen);
+}
+
 void BM_Matrixdatei_lesen_pugixml(benchmark::State& state) {
-  const auto datei = arbeitsordner() / "lesen_matrix.xml";
-  matrixdatei::schreiben(q(datei), personen, matrix());
-  double megabyte = 0;
-  for (auto _ : state) {
-    Spitzenmessung messung;
+  lesen_messen(state, [](const QString& datei) {
     pugi::xml_document dokument;
-    if (!dokument.load_file(datei.c_str())) state.SkipWithError("pugixml konnte nicht lesen");
+    if (!dokument.load_file(datei.toStdString().c_str())) return Startmatrix{};
     Startmatrix gelesen;
     for (pugi::xml_node person : dokument.child("StartMatrix").children()) {
       std::vector<std::int32_t> zeile;
@@ -201,16 +264,21 @@ void BM_Matrixdatei_lesen_pugixml(benchmark::State& state) {
       }
       gelesen.push_back(std::move(zeile));
     }
-    megabyte = messung.megabyte();
-    if (gelesen != matrix()) state.SkipWithError("andere Matrix gelesen");
-  }
-  dateizaehler(state, datei, megabyte);
+    return gelesen;
+  });
 }
 
-BENCHMARK(BM_Matrixdatei_schreiben_Schicht)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Matrixdatei_schreiben_pugixml)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Matrixdatei_lesen_Schicht)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Matrixdatei_lesen_pugixml)->Unit(benchmark::kMillisecond);
+void matrixgroessen(benchmark::internal::Benchmark* b) {
+  b->ArgName("n")->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_Matrixdatei_Kopie)->Apply(matrixgroessen);
+BENCHMARK(BM_Matrixdatei_schreiben)->Apply(matrixgroessen);
+BENCHMARK(BM_Matrixdatei_schreiben_bisher)->Apply(matrixgroessen);
+BENCHMARK(BM_Matrixdatei_schreiben_pugixml)->Apply(matrixgroessen);
+BENCHMARK(BM_Matrixdatei_lesen)->Apply(matrixgroessen);
+BENCHMARK(BM_Matrixdatei_lesen_bisher)->Apply(matrixgroessen);
+BENCHMARK(BM_Matrixdatei_lesen_pugixml)->Apply(matrixgroessen);
 
 // ---- construction ----------------------------------------------------------------
 

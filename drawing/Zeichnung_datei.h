@@ -45,11 +45,14 @@ void zeichnung_schreiben(const std::vector<Zeichnungselement>& zeichnung,
                          const std::filesystem::path& datei);
 
 // Appends the figures of the file to `zeichnung`, in document order, all
-// of them or, on any fault, none. A file whose figures the writer could
-// not save again (they would exceed its size limit) is refused. Messages
-// are German: the XML layer's, the conversion errors "'<text>' ist kein
-// gültiger Integerwert" and "Variante des Typs (Null) konnte nicht in Typ
-// (OleStr) konvertiert werden", and Zeichnung_fehler.
+// of them or, on any fault, none. A file in the writer's form is read as
+// a stream, never as a whole document; any other goes through the XML
+// document layer, which takes or refuses it with its own message. A file
+// whose figures the writer could not save again (they would exceed its
+// size limit) is refused. Messages are German: the XML layer's, the
+// conversion errors "'<text>' ist kein gültiger Integerwert" and
+// "Variante des Typs (Null) konnte nicht in Typ (OleStr) konvertiert
+// werden", and Zeichnung_fehler.
 void zeichnung_anhaengen(const std::filesystem::path& datei,
                          std::vector<Zeichnungselement>& zeichnung);
 

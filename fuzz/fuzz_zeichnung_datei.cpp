@@ -1,11 +1,14 @@
-// The drawing file: whatever it holds, reading appends figures or raises a
+// The drawing file: whatever it holds, reading appends the figures the
+// reading through the whole document tree appends, or raises the same
 // German error, and what was read can always be saved and comes back
 // unchanged.
 #include <clocale>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "Fuzz_eingabe.h"
+#include "Zeichnung_baum.h"
 #include "Zeichnung_datei.h"
 
 using namespace merovalquint;
@@ -21,10 +24,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   static const fuzz::Eingabedatei zurueck("zeichnung_zurueck.xml");
   datei.schreiben(fuzz::als_text(daten, groesse));
   std::vector<Zeichnungselement> zeichnung;
+  std::string meldung;
   try {
     zeichnung_anhaengen(datei.pfad(), zeichnung);
-  } catch (const std::runtime_error&) {
+  } catch (const std::runtime_error& fehler) {
+    meldung = fehler.what();
   }
+  std::vector<Zeichnungselement> baum;
+  std::string baum_meldung;
+  try {
+    zeichnung_baum::anhaengen(datei.pfad(), baum);
+  } catch (const std::runtime_error& fehler) {
+    baum_meldung = fehler.what();
+  }
+  fuzz::pruefen(zeichnung == baum, "der Leser nimmt andere Figuren als der Baum");
+  if (meldung != baum_meldung)
+    fuzz::verletzt("der Leser meldet \"" + meldung + "\", der Baum \"" + baum_meldung + "\"");
   try {
     zeichnung_schreiben(zeichnung, zurueck.pfad());
   } catch (const std::runtime_error& fehler) {

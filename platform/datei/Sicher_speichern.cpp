@@ -369,6 +369,21 @@ void sicher_speichern(const fs::path& datei, std::string_view inhalt) {
   if (const auto grund = speichern(ziel, inhalt)) throw Speicher_fehler(als_text(datei), *grund);
 }
 
+void sicher_speichern_stueckweise(const fs::path& datei,
+                                  const std::function<std::string_view()>& naechstes) {
+  if (datei.empty()) throw Speicher_fehler({}, kein_name);
+  const Ziel ziel = ziel_pruefen(datei);
+  if (ziel.hindernis) throw Speicher_fehler(als_text(datei), *ziel.hindernis);
+  Zwischendatei zwischen(ziel.pfad);
+  int fehler = zwischen.fehler_beim_anlegen();
+  for (std::string_view stueck = fehler == 0 ? naechstes() : std::string_view();
+       fehler == 0 && !stueck.empty(); stueck = naechstes()) {
+    fehler = zwischen.schreiben(stueck);
+  }
+  if (fehler == 0) fehler = schreiben_und_ersetzen(zwischen, {}, ziel);
+  if (fehler != 0) throw Speicher_fehler(als_text(datei), systemfehler_text(fehler));
+}
+
 std::optional<std::string> speicherhindernis(const fs::path& datei) {
   if (datei.empty()) return kein_name;
   const Ziel ziel = ziel_pruefen(datei);

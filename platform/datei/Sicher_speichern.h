@@ -11,6 +11,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -46,6 +47,13 @@ class Speicher_fehler : public std::runtime_error {
 // whom the system would let write it. Scratch files that a killed save of
 // the same file left behind are removed. Raises Speicher_fehler.
 void sicher_speichern(const std::filesystem::path& datei, std::string_view inhalt);
+
+// The same for content made piece by piece, so that a large file never
+// stands in memory whole: `naechstes` gives the next piece on each call,
+// an empty one at the end. An error it raises ends the save like any
+// failure, leaves the old file, and passes on unchanged.
+void sicher_speichern_stueckweise(const std::filesystem::path& datei,
+                                  const std::function<std::string_view()>& naechstes);
 
 // Why a save of `datei` would fail now, or nothing when it would not: the
 // same checks as the save, and a small scratch file written beside it and

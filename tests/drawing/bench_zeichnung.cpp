@@ -11,26 +11,39 @@
 //   drags, with many moves;
 // - Datei_lesen: the reader alone, for the same N;
 // - Riesig: opening a file of 100,000 figures of pen width 2147483647,
-//   most of them huge ellipses.
+//   most of them huge ellipses;
+// - Erstes_lesen: the reader's first run in a fresh process, as when the
+//   program opens a festivity, for N figures and for one figure with a
+//   name of 60 MB: each iteration starts this program anew to read the
+//   file once, beside the former reader through the tree and an empty
+//   drawing ("Leer", the price of starting the process). "spitze_MB" is
+//   the child's peak resident memory.
 // The figures are those of the editor: corners anywhere on the bitmap,
 // every kind, widths 1 to 8.
 // Usage: bench_zeichnung   (needs no display: it runs on the offscreen platform)
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cmath>
+#include <cstring>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <numbers>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "Anwendung.h"
 #include "Bisheriges_malen.h"
 #include "Stuhl_main.h"
 #include "Zeichenflaeche.h"
+#include "Zeichnung_baum.h"
 #include "Zeichnung_datei.h"
 
 namespace merovalquint {
@@ -307,10 +320,102 @@ void BM_Loslassen_bisher(benchmark::State& state) {
 }
 BENCHMARK(BM_Loslassen_bisher)->Apply(alle_zuege);
 
+// ---- the first read in a fresh process ---------------------------------------------
+
+// The child's peak resident memory in kB, of its own image alone: what the
+// system counts for a child includes the parent it was started from.
+long spitze_kb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string zeile; std::getline(status, zeile);) {
+    if (zeile.starts_with("VmHWM:")) return std::stol(zeile.substr(6));
+  }
+  return 0;
+}
+
+// The child's part: reads the file once, the way named, notes its peak
+// memory in `bericht` and ends.
+int als_kind_lesen(const char* weg, const char* datei, const char* bericht) {
+  std::vector<Zeichnungselement> zeichnung;
+  try {
+    if (std::strcmp(weg, "bisher") == 0) {
+      zeichnung_baum::anhaengen(datei, zeichnung);
+    } else {
+      zeichnung_anhaengen(datei, zeichnung);
+    }
+  } catch (const std::exception& fehler) {
+    std::fprintf(stderr, "%s\n", fehler.what());
+    return 1;
+  }
+  std::ofstream(bericht) << spitze_kb();
+  return 0;
+}
+
+extern "C" char** environ;
+
+// Wall time from the start of the child to its end, and its peak memory.
+void im_kind_lesen(benchmark::State& state, const std::string& weg, const std::string& datei) {
+  const std::string programm = std::filesystem::read_symlink("/proc/self/exe").string();
+  std::string a0 = programm, a1 = "--kind-lesen", a2 = weg, a3 = datei, a4 = datei + ".spitze";
+  char* argumente[] = {a0.data(), a1.data(), a2.data(), a3.data(), a4.data(), nullptr};
+  double spitze = 0;
+  for (auto _ : state) {
+    const auto anfang = std::chrono::steady_clock::now();
+    pid_t kind = 0;
+    if (posix_spawn(&kind, programm.c_str(), nullptr, nullptr, argumente, environ) != 0) {
+      state.SkipWithError("das Kind startet nicht");
+      break;
+    }
+    int status = 0;
+    waitpid(kind, &status, 0);
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count());
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("das Kind scheiterte");
+    long kb = 0;
+    std::ifstream(a4) >> kb;
+    spitze = static_cast<double>(kb) / 1024.0;
+  }
+  state.counters["spitze_MB"] = spitze;
+}
+
+std::string erstes_lesen_datei(std::int64_t art) {
+  static QTemporaryDir ordner;
+  std::string datei =
+      (ordner.path() + "/f" + QString::number(art) + "_zeichnung.xml").toStdString();
+  if (!std::filesystem::exists(datei)) {
+    std::vector<Zeichnungselement> figuren;
+    if (art > 0) figuren = zufallszeichnung(art);
+    if (art < 0) {
+      constexpr std::size_t sechzig_mb = 60'000'000;
+      figuren = {{1, 2, 3, 4, 1, 1, 0, 0, std::string(sechzig_mb, 'n')}};
+    }
+    zeichnung_schreiben(figuren, datei);
+  }
+  return datei;
+}
+
+// N figures, 0 for the empty drawing, -1 for one figure of a 60 MB name.
+void erstes_lesen_faelle(benchmark::internal::Benchmark* b) {
+  b->ArgName("figuren");
+  for (const std::int64_t n : {0, 10000, 100000, -1}) b->Arg(n);
+  b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+}
+
+void BM_Erstes_lesen(benchmark::State& state) {
+  im_kind_lesen(state, "strom", erstes_lesen_datei(state.range(0)));
+}
+BENCHMARK(BM_Erstes_lesen)->Apply(erstes_lesen_faelle);
+
+void BM_Erstes_lesen_bisher(benchmark::State& state) {
+  im_kind_lesen(state, "bisher", erstes_lesen_datei(state.range(0)));
+}
+BENCHMARK(BM_Erstes_lesen_bisher)->Apply(erstes_lesen_faelle);
+
 }  // namespace
 }  // namespace merovalquint
 
 int main(int argc, char** argv) {
+  if (argc == 5 && std::strcmp(argv[1], "--kind-lesen") == 0)
+    return merovalquint::als_kind_lesen(argv[2], argv[3], argv[4]);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   merovalquint::plattform::Anwendung anwendung(argc, argv);
   anwendung.titel_setzen(QStringLiteral("Merovalquint"));

@@ -19,6 +19,7 @@
 #include "Datei.h"
 #include "Locale_wechsel.h"
 #include "Xml_dokument.h"
+#include "Zeichnung_baum.h"
 #include "Zeichnung_datei.h"
 
 namespace merovalquint {
@@ -460,6 +461,104 @@ TEST_F(ZeichnungDatei, FehlerNenntDieUrsacheUndHaengtNichtsAn) {
       EXPECT_EQ(meldung, fall.meldung);
     }
     EXPECT_EQ(ziel, std::vector<Zeichnungselement>{figur_aus(2, 0, 0, 0, 0, 0, 0, 0)});
+  }
+}
+
+// ---- the reader against the tree ------------------------------------------------
+
+// What a read leaves: the figures appended, or the message.
+template <typename Leser>
+std::string ergebnis(Leser&& leser, const fs::path& datei) {
+  std::vector<Zeichnungselement> ziel = {figur_aus(2, 0, 0, 0, 0, 0, 0, 0, "vorher")};
+  std::string text;
+  try {
+    leser(datei, ziel);
+  } catch (const std::exception& fehler) {
+    text = std::string("Fehler: ") + fehler.what() + "\n";
+  }
+  for (const Zeichnungselement& e : ziel) {
+    for (const std::int32_t zahl :
+         {e.figur, e.startx, e.starty, e.endx, e.endy, e.ebene, e.dick, e.nummer})
+      text += std::to_string(zahl) + " ";
+    text += "[" + e.name + "]\n";
+  }
+  return text;
+}
+
+// Every file is taken or refused as the tree takes or refuses it, with the
+// same figures or the same message: the writer's form, what lies beyond it
+// and faults, also past the first piece of a large file.
+TEST_F(ZeichnungDatei, LiestUndVerweigertWieDerBaum) {
+  const std::string f = figur_xml();
+  auto mit_name = [](const std::string& name) {
+    return zeichnung_xml(element_xml(" Figur=\"1\"", "1", name));
+  };
+  std::string viele;
+  for (int i = 0; i < 30000; ++i) viele += element_xml(" Figur=\"" + std::to_string(i % 3) + "\"");
+  const std::string langer_name(3 << 20, 'n');
+  std::string zu_viele;
+  for (std::size_t i = 0; i <= hoechstzahl_figuren; ++i) zu_viele += f;
+  const std::vector<std::pair<const char*, std::string>> faelle = {
+      {"leer", ""},
+      {"leere Wurzel", "<Zeichnung/>"},
+      {"wie geschrieben", zeichnung_xml(f + f)},
+      {"Entitäten im Namen", mit_name("a&amp;b&lt;c&gt;d&quot;e&apos;")},
+      {"Zeichenverweise im Namen", mit_name("&#x9;&#xA;&#xD;&#228;&#x1F600;")},
+      {"UTF-8 im Namen", mit_name("Gr\xC3\xB6\xC3\x9F"
+                                  "e \xE2\x82\xAC")},
+      {"CR im Namen", mit_name("a\r\nb\rc")},
+      {"Zwischenraum im Namen", mit_name("  a  ")},
+      {"nur Zwischenraum im Namen", mit_name(" \t\n ")},
+      {"Größer im Namen", mit_name("a>b]]>")},
+      {"fremde Entität im Namen", mit_name("&uuml;")},
+      {"verbotener Verweis", mit_name("&#0;")},
+      {"Großes X im Verweis", mit_name("&#X41;")},
+      {"langer Verweis", mit_name("&#x0000000041;")},
+      {"ungültiges UTF-8", mit_name("\xC3(")},
+      {"Steuerzeichen", mit_name("\x01")},
+      {"CDATA", mit_name("<![CDATA[x]]>")},
+      {"Kommentar im Namen", mit_name("a<!-- b -->c")},
+      {"Verarbeitungsanweisung", "<?xml version=\"1.0\"?>" + zeichnung_xml(f)},
+      {"Dokumenttyp", "<!DOCTYPE Zeichnung>" + zeichnung_xml(f)},
+      {"UTF-8-Signatur", "\xEF\xBB\xBF" + zeichnung_xml(f)},
+      {"Latin-1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + mit_name("\xE4")},
+      {"Figur in einfachen Anführungszeichen", zeichnung_xml(element_xml(" Figur='2'"))},
+      {"Figur mit Entität", zeichnung_xml(element_xml(" Figur=\"&#50;\""))},
+      {"Figur mit Tab", zeichnung_xml(element_xml(" Figur=\"\t2\""))},
+      {"Figur zweimal", zeichnung_xml(element_xml(" Figur=\"1\" Figur=\"2\""))},
+      {"Figur hexadezimal", zeichnung_xml(element_xml(" Figur=\" $2\""))},
+      {"Figur fehlt", zeichnung_xml(f + element_xml(""))},
+      {"Figur leer", zeichnung_xml(element_xml(" Figur=\"\""))},
+      {"Zahl falsch", zeichnung_xml(f + figur_xml("abc"))},
+      {"Zahl leer", zeichnung_xml(figur_xml(""))},
+      {"Zahl mit Leerzeichen", zeichnung_xml(figur_xml(" 5"))},
+      {"Zahl mit Element", zeichnung_xml(figur_xml("<b>4</b>"))},
+      {"Kind doppelt", zeichnung_xml("<element Figur=\"1\"><dick>7</dick>" + f.substr(21))},
+      {"fremdes Kind mit Kindern",
+       zeichnung_xml("<element Figur=\"1\"><x><y>1</y></x>" + f.substr(21))},
+      {"Text in der Figur", zeichnung_xml("<element Figur=\"1\">t" + f.substr(21))},
+      {"Text zwischen den Figuren", zeichnung_xml(f + "Text" + f)},
+      {"Kind fehlt",
+       zeichnung_xml("<element Figur=\"1\"><startx>1</startx><starty>2</starty><endx>3</endx>"
+                     "<endy>4</endy><dick>1</dick><nummer>0</nummer><name/></element>")},
+      {"anderes Tag", zeichnung_xml("<k Figur=\"1\">" + f.substr(21, f.size() - 31) + "</k>")},
+      {"falsche Wurzel", "<zeichnung>" + f + "</zeichnung>"},
+      {"zwei Wurzeln", zeichnung_xml(f) + "<Zeichnung/>"},
+      {"abgeschnitten", zeichnung_xml(f).substr(0, 60)},
+      {"falsches End-Tag", "<Zeichnung>" + f + "</Zeichnun>"},
+      {"viele", zeichnung_xml(viele)},
+      {"viele, die letzte falsch", zeichnung_xml(viele + figur_xml("x"))},
+      {"viele, am Ende ein Kommentar", zeichnung_xml(viele) + "<!-- -->"},
+      {"viele, mitten im Tag abgeschnitten", zeichnung_xml(viele).substr(0, (1 << 20) + 5)},
+      {"langer Name", mit_name(langer_name)},
+      {"langer Name mit Verweisen", mit_name(langer_name + "&amp;")},
+      {"zu viele Figuren", zeichnung_xml(zu_viele)},
+      {"beim Speichern zu groß", mit_name("a" + std::string(hoechste_dateigroesse / 5 + 1, '\t'))},
+  };
+  for (const auto& [fall, xml] : faelle) {
+    const fs::path datei = schreiben(xml);
+    EXPECT_EQ(ergebnis(zeichnung_anhaengen, datei), ergebnis(zeichnung_baum::anhaengen, datei))
+        << fall;
   }
 }
 

@@ -5,14 +5,18 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QString>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "Hilfen.h"
+#include "Matrix_baum.h"
 #include "Matrix_datei.h"
 #include "Sicher_speichern.h"
 #include "Umwandlung.h"
@@ -221,6 +225,177 @@ TEST(MatrixDatei, FehlerhafteDateien) {
       EXPECT_EQ(meldung, fall.meldung) << fall.name;
     }
   }
+}
+
+// ---- the writer's bytes and the reader's verdicts, as before ----------------
+
+// Whatever the writer is given, it writes the bytes the tree wrote, also
+// when the file takes more than one piece.
+TEST(MatrixDatei, SchreibtDieBytesDesBaums) {
+  std::mt19937 zufall(3);
+  std::uniform_int_distribution<std::int32_t> zahl(INT32_MIN, INT32_MAX);
+  Startmatrix beliebig(40, std::vector<std::int32_t>(39));
+  for (auto& zeile : beliebig)
+    for (auto& zelle : zeile) zelle = zahl(zufall);
+  struct Fall {
+    std::int32_t n;
+    Startmatrix matrix;
+  };
+  const std::vector<Fall> faelle = {
+      {0, {}},           {-1, {}},       {1, {{}}},          {2, {{1}, {0}}},
+      {12, gedreht(12)}, {40, beliebig}, {450, gedreht(450)}};
+  Temp_ordner ordner;
+  for (const auto& fall : faelle) {
+    const auto neu = ordner.pfad("neu.xml");
+    const auto alt = ordner.pfad("alt.xml");
+    matrixdatei::schreiben(q(neu), fall.n, fall.matrix);
+    matrix_baum::schreiben(q(alt), fall.n, fall.matrix);
+    EXPECT_EQ(datei_inhalt(neu), datei_inhalt(alt)) << "n = " << fall.n;
+  }
+}
+
+// The matrix or the message the tree gives for a file.
+std::string ergebnis(const std::function<Startmatrix()>& lesen) {
+  try {
+    const Startmatrix matrix = lesen();
+    std::string text = "Matrix:";
+    for (const auto& zeile : matrix) {
+      text += " [";
+      for (const std::int32_t zelle : zeile) text += std::to_string(zelle) + ",";
+      text += "]";
+    }
+    return text;
+  } catch (const std::exception& fehler) {
+    return std::string("Fehler: ") + fehler.what();
+  }
+}
+
+std::string gross_geschrieben(int n) {
+  Temp_ordner ordner;
+  const auto datei = ordner.pfad("m.xml");
+  matrix_baum::schreiben(q(datei), n, gedreht(n));
+  return datei_inhalt(datei);
+}
+
+// Every file is taken or refused as the tree takes or refuses it, with the
+// same message: the writer's form, what lies beyond it, and faults, also
+// past the first piece of a large file.
+TEST(MatrixDatei, LiestUndVerweigertWieDerBaum) {
+  const std::string gross = gross_geschrieben(300);  // over two megabytes
+  const std::string ohne_ende = gross.substr(0, gross.size() - 14);
+  const std::string zeile = "<Person><Nachbar0>1</Nachbar0></Person>";
+  const std::vector<std::pair<const char*, std::string>> faelle = {
+      {"leer", ""},
+      {"nur Zwischenraum", " \n"},
+      {"leere Wurzel", "<StartMatrix/>"},
+      {"Wurzel mit Attribut", "<StartMatrix a=\"1\"></StartMatrix>"},
+      {"Zwischenraum",
+       " <StartMatrix >\n <Person Nummer = '0' >\t<Nachbar0 >7</Nachbar0\n>"
+       " </Person> </StartMatrix>\n\n"},
+      {"Zeilenumbruch CR", "<StartMatrix>\r\n<Person><a>1</a></Person>\r\n</StartMatrix>"},
+      {"Zelle mit CR", "<StartMatrix><Person><a>1\r</a></Person></StartMatrix>"},
+      {"Zelle mit Leerzeichen", "<StartMatrix><Person><a>1 </a></Person></StartMatrix>"},
+      {"Zelle nur Leerzeichen", "<StartMatrix><Person><a> </a></Person></StartMatrix>"},
+      {"führende Null", "<StartMatrix><Person><a>007</a></Person></StartMatrix>"},
+      {"minus null", "<StartMatrix><Person><a>-0</a></Person></StartMatrix>"},
+      {"plus", "<StartMatrix><Person><a>+4</a></Person></StartMatrix>"},
+      {"Grenzen",
+       "<StartMatrix><Person><a>-2147483648</a><a>2147483647</a></Person>"
+       "</StartMatrix>"},
+      {"zu klein", "<StartMatrix><Person><a>-2147483649</a></Person></StartMatrix>"},
+      {"Zeichenverweis", "<StartMatrix><Person><a>&#x31;&#50;</a></Person></StartMatrix>"},
+      {"Entität", "<StartMatrix><Person><a>&amp;</a></Person></StartMatrix>"},
+      {"fremde Entität", "<StartMatrix><Person><a>&uuml;</a></Person></StartMatrix>"},
+      {"verbotener Zeichenverweis", "<StartMatrix><Person><a>&#1;</a></Person></StartMatrix>"},
+      {"nacktes Und", "<StartMatrix><Person><a>1&2</a></Person></StartMatrix>"},
+      {"Entität im Attribut", "<StartMatrix><Person Nummer=\"&lt;\"/></StartMatrix>"},
+      {"CDATA", "<StartMatrix><Person><a><![CDATA[5]]></a></Person></StartMatrix>"},
+      {"Kommentar", "<StartMatrix><!--x--><Person/></StartMatrix>"},
+      {"Verarbeitungsanweisung", "<?xml version=\"1.0\"?><StartMatrix/>"},
+      {"Dokumenttyp",
+       "<!DOCTYPE StartMatrix [<!ENTITY e \"1\">]><StartMatrix><Person><a>&e;"
+       "</a></Person></StartMatrix>"},
+      {"UTF-8-Signatur", "\xEF\xBB\xBF<StartMatrix><Person><a>1</a></Person></StartMatrix>"},
+      {"UTF-16", std::string("\xFF\xFE<\0S\0/\0>\0", 10)},
+      {"Latin-1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><StartMatrix/>"},
+      {"ungültiges UTF-8", "<StartMatrix><Person><a>\xC3</a></Person></StartMatrix>"},
+      {"Steuerzeichen", "<StartMatrix><Person><a>\x01</a></Person></StartMatrix>"},
+      {"Umlaut im Tag", "<StartMatrix><Zeile\xC3\xBC/></StartMatrix>"},
+      {"Doppelpunkt im Tag", "<StartMatrix><a:b/></StartMatrix>"},
+      {"zwei Wurzeln", "<StartMatrix/><StartMatrix/>"},
+      {"Text nach der Wurzel", "<StartMatrix/>x"},
+      {"andere Wurzel zuerst", "<a/><StartMatrix/>"},
+      {"falsches End-Tag", "<StartMatrix><Person></Persn></StartMatrix>"},
+      {"Zelle in der Zelle", "<StartMatrix><Person><a><b>1</b></a></Person></StartMatrix>"},
+      {"Zelle mit Text und Element", "<StartMatrix><Person><a>1<b/></a></Person></StartMatrix>"},
+      {"Text neben Zellen", "<StartMatrix><Person><a>1</a>2</Person></StartMatrix>"},
+      {"Text statt Zeile", "<StartMatrix>5<Person/></StartMatrix>"},
+      {"Attribut ohne Anführung", "<StartMatrix><Person Nummer=0/></StartMatrix>"},
+      {"Attribute ohne Abstand", "<StartMatrix><Person a=\"1\"b=\"2\"/></StartMatrix>"},
+      {"doppeltes Attribut", "<StartMatrix><Person a=\"1\" a=\"2\"/></StartMatrix>"},
+      {"Größer im Attribut", "<StartMatrix><Person a=\"1>2\"/></StartMatrix>"},
+      {"Leerzeichen nach <", "<StartMatrix>< Person/></StartMatrix>"},
+      {"Schrägstrich allein", "<StartMatrix><Person / ></StartMatrix>"},
+      {"groß", gross},
+      {"groß ohne Wurzelende", ohne_ende},
+      {"groß, mitten im Tag abgeschnitten", gross.substr(0, (std::size_t{1} << 20) + 3)},
+      {"groß mit Kommentar am Ende", gross + "<!-- -->"},
+      {"groß mit Text in der letzten Zelle",
+       ohne_ende.substr(0, ohne_ende.size() - 32) + "<a>x</a></Person></StartMatrix>"},
+      {"lange Zeile ohne Nachbarn",
+       "<StartMatrix>" + std::string(3 << 20, ' ') + zeile + "</StartMatrix>"},
+      {"langer Name", "<StartMatrix><" + std::string(100000, 'P') + "/></StartMatrix>"},
+  };
+  Temp_ordner ordner;
+  for (const auto& [name, inhalt] : faelle) {
+    const QString datei = q(ordner.schreiben("m.xml", inhalt));
+    EXPECT_EQ(ergebnis([&] { return matrixdatei::lesen(datei); }),
+              ergebnis([&] { return matrix_baum::lesen(datei); }))
+        << name;
+  }
+}
+
+// A file whose matrix could never fit into memory is refused before it is
+// read: the first row says how many rows the writer would have written.
+TEST(MatrixDatei, UnmoeglichGrosseMatrixWirdVorDemLesenAbgewiesen) {
+  const std::uint64_t speicher = static_cast<std::uint64_t>(sysconf(_SC_PHYS_PAGES)) *
+                                 static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+  // Rows of this many cells need more than all of the memory together.
+  std::size_t zellen = 1000;
+  while (static_cast<std::uint64_t>(zellen) * zellen * 4 <= speicher) zellen *= 2;
+  std::string erste_zeile = "<StartMatrix><Person>";
+  for (std::size_t k = 0; k < zellen; ++k) erste_zeile += "<a>1</a>";
+  erste_zeile += "</Person>";
+  Temp_ordner ordner;
+  // Rows enough to be those the first one stands for: the file is sparse.
+  const auto datei = ordner.schreiben("m.xml", erste_zeile + "<Person>");
+  std::filesystem::resize_file(datei, (std::uintmax_t{zellen} + 1) * (8 * zellen + 4));
+  const std::string meldung = meldung_von<Xml_fehler>([&] { lesen(datei); });
+  EXPECT_TRUE(meldung.starts_with("Die Datei \"" + datei.string() + "\" ist zu groß: Eine " +
+                                  "Startmatrix von " + std::to_string(zellen + 1) +
+                                  " Zeilen mit je " + std::to_string(zellen) + " Zellen bräuchte "))
+      << meldung;
+  EXPECT_TRUE(meldung.ends_with(" MB Arbeitsspeicher, der Rechner hat " +
+                                std::to_string(speicher >> 20) + " MB"))
+      << meldung;
+
+  // The same first row alone is one row, and is read.
+  const auto eine = ordner.schreiben("eine.xml", erste_zeile + "</StartMatrix>");
+  EXPECT_EQ(lesen(eine), Startmatrix(1, std::vector<std::int32_t>(zellen, 1)));
+}
+
+// A file beyond the writer's form is read through the tree, which needs
+// many times its size; one whose tree could not fit is refused unread.
+TEST(MatrixDatei, ZuGrosseFremdeDateiWirdVorDemLesenAbgewiesen) {
+  const std::uint64_t speicher = static_cast<std::uint64_t>(sysconf(_SC_PHYS_PAGES)) *
+                                 static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+  Temp_ordner ordner;
+  const auto datei = ordner.schreiben("m.xml", "<!-- von Hand -->");
+  std::filesystem::resize_file(datei, speicher / 16);
+  const std::string meldung = meldung_von<Xml_fehler>([&] { lesen(datei); });
+  EXPECT_TRUE(meldung.starts_with("Die Datei \"" + datei.string() +
+                                  "\" ist zu groß: Sie zu lesen bräuchte "))
+      << meldung;
 }
 
 TEST(MatrixDatei, FehlendeDateiIstEinLadefehler) {
