@@ -1,10 +1,11 @@
 #include "Chm_verzeichnis.h"
 
+#include <sys/types.h>
+
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <optional>
-#include <sys/types.h>
 
 namespace merovalquint::plattform {
 
@@ -65,7 +66,8 @@ std::optional<Verzeichnis> verzeichnis_lesen(Leser& leser) {
   if (!kopf || std::memcmp(kopf->data(), "ITSP", 4) != 0) return std::nullopt;
   Verzeichnis verzeichnis;
   verzeichnis.erste_seite_ab = itsp + zahl(kopf->data() + itsp_laenge, 4);
-  verzeichnis.seitengroesse = static_cast<std::uint32_t>(zahl(kopf->data() + itsp_seitengroesse, 4));
+  verzeichnis.seitengroesse =
+      static_cast<std::uint32_t>(zahl(kopf->data() + itsp_seitengroesse, 4));
   verzeichnis.kopfseite = static_cast<std::int32_t>(zahl(kopf->data() + itsp_erste_seite, 4));
   return verzeichnis;
 }

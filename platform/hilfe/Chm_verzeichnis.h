@@ -11,8 +11,8 @@
 namespace merovalquint::plattform {
 
 // False when the chain of directory pages of `datei` returns to a page it
-// has passed, or when its pages are smaller than their own header. A file whose headers cannot be read counts as ending: chmlib
-// refuses it itself.
+// has passed, or when its pages are smaller than their own header. A file whose headers cannot be
+// read counts as ending: chmlib refuses it itself.
 bool verzeichnis_endet(std::FILE* datei);
 
 }  // namespace merovalquint::plattform
