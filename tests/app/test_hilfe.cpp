@@ -39,12 +39,14 @@
 #include "Sitz_opt_dlg.h"
 #include "Stuhl_main.h"
 #include "Testumgebung.h"
+#include "Url_empfaenger.h"
 #include "Xvfb_server.h"
 
 using namespace merovalquint;
 using test::Eigene_konfiguration;
 using test::Gelesene_box;
 using test::Modal;
+using test::Url_empfaenger;
 
 namespace {
 
@@ -155,14 +157,6 @@ int kind_mit_viewer(int argc, char** argv) {
   f.act_help->trigger();
   return QApplication::exec();
 }
-
-class Url_empfaenger : public QObject {
-  Q_OBJECT
- public:
-  QList<QUrl> urls;
- public slots:
-  void oeffnen(const QUrl& url) { urls << url; }
-};
 
 // A label of the about box stands at its place of the form, is at least
 // as large as there and large enough for its text in the font at hand.

@@ -29,12 +29,14 @@
 #include "Hilfe_start.h"
 #include "Kontextkarte.h"
 #include "Modal.h"
+#include "Url_empfaenger.h"
 
 using namespace merovalquint::plattform;
 using merovalquint::plattform::test::paare;
 using merovalquint::plattform::test::zahl32;
 using merovalquint::test::Gelesene_box;
 using merovalquint::test::Modal;
+using merovalquint::test::Url_empfaenger;
 
 namespace {
 
@@ -112,14 +114,6 @@ QByteArray mit_karte(const std::string& ivb, const std::string& strings) {
   neu += paket::eintrag("/#IVB", ivb) + paket::eintrag("/#STRINGS", strings) + paket::schluss();
   return QByteArray(neu.data(), static_cast<qsizetype>(neu.size()));
 }
-
-class Url_empfaenger : public QObject {
-  Q_OBJECT
- public:
-  QList<QUrl> urls;
- public slots:
-  void oeffnen(const QUrl& url) { urls << url; }
-};
 
 }  // namespace
 
