@@ -10,6 +10,7 @@
 #include "About_frm.h"
 #include "Anwendung.h"
 #include "Fenster.h"
+#include "Hilfe_prozess.h"
 #include "Hilfeprojekt.h"
 #include "Meldung.h"
 #include "Stuhl_main.h"
@@ -25,11 +26,42 @@ const QString hilfe_datei = QStringLiteral("./Merovalquint_Hilfe.chm");
 constexpr std::uint16_t hilfe_zu_kontext = 1;
 constexpr std::int32_t normal_anzeigen = 1;
 
+const QString viewer_name = QStringLiteral("hilfe_viewer");
+
+// The viewer runs as a child process of the main window: it ends with the
+// program, and the window knows whether the viewer it started still runs.
+QProcess* laufender_viewer(const QObject* fenster) {
+  auto* viewer = fenster->findChild<QProcess*>(viewer_name, Qt::FindDirectChildrenOnly);
+  return viewer != nullptr && viewer->state() != QProcess::NotRunning ? viewer : nullptr;
+}
+
+// A viewer that runs and has no window yet is still reading its file, or
+// shows why it cannot: a second one would only read the same file beside
+// it.
+bool viewer_liest(const QObject* fenster) {
+  return laufender_viewer(fenster) != nullptr &&
+         !plattform::fenster_existiert(hilfe::fenster_titel);
+}
+
 // Starts the program the record names directly: no shell, no search path.
 // A viewer that cannot start reports nothing; the help simply does not
 // come, as with the platform's viewer.
-void programm_starten(const Tmain_stuhl::Start_info& info) {
-  QProcess::startDetached(info.datei, QProcess::splitCommand(info.parameter), info.verzeichnis);
+void programm_starten(QObject* fenster, const Tmain_stuhl::Start_info& info) {
+  if (QProcess* voriger = laufender_viewer(fenster)) voriger->setObjectName(QString());
+  auto* viewer = new QProcess(fenster);
+  viewer->setObjectName(viewer_name);
+  viewer->setProgram(info.datei);
+  viewer->setArguments(QProcess::splitCommand(info.parameter));
+  viewer->setWorkingDirectory(info.verzeichnis);
+  viewer->setProcessChannelMode(QProcess::ForwardedChannels);
+  viewer->setStandardInputFile(QProcess::nullDevice());
+  plattform::mit_dem_starter_enden(*viewer);
+  QObject::connect(viewer, &QProcess::finished, viewer, &QObject::deleteLater);
+  QObject::connect(viewer, &QProcess::errorOccurred, viewer,
+                   [viewer](QProcess::ProcessError fehler) {
+                     if (fehler == QProcess::FailedToStart) viewer->deleteLater();
+                   });
+  viewer->start();
 }
 
 }  // namespace
@@ -63,6 +95,8 @@ void Tmain_stuhl::hilfe_ersatz_installieren() {
 }
 
 bool Tmain_stuhl::ApplicationHelp(std::uint16_t, std::int32_t Data, bool& CallHelp) {
+  CallHelp = false;
+  if (viewer_liest(this)) return false;
   plattform::fenster_schliessen(hilfe::fenster_titel);
   hilfe_info.besitzer = winId();
   hilfe_info.verb = QStringLiteral("open");
@@ -70,8 +104,7 @@ bool Tmain_stuhl::ApplicationHelp(std::uint16_t, std::int32_t Data, bool& CallHe
   hilfe_info.parameter =
       QStringLiteral("-mapid ") + QString::number(Data) + QLatin1Char(' ') + hilfe_datei;
   hilfe_info.anzeige = normal_anzeigen;
-  programm_starten(hilfe_info);
-  CallHelp = false;
+  programm_starten(this, hilfe_info);
   return false;
 }
 

@@ -9,13 +9,21 @@
 // allowed. Inhalt: a contents file of n bytes whose one value is full of
 // "&". Paket: a whole packet of n bytes holding these files, read as the
 // viewer reads it.
+//
+// Verzeichnis: the real help file through the viewer's unpacking process,
+// until its packet or the message that it is damaged is there: 0 intact,
+// 1 its directory page names itself as the next, 2 the same page lists
+// no entry besides (the 8 bytes that once kept the message 20 s away).
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <cstdint>
 #include <string>
 
+#include "Chm_leser.h"
 #include "Chm_paket.h"
 #include "Chm_system.h"
 #include "Hilfe_datei.h"
@@ -105,6 +113,32 @@ BENCHMARK(Paket)
     ->Range(64 << 10, 1 << 20)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+
+QByteArray verzeichnis_verbogen(int art) {
+  QFile echt(QStringLiteral(MEROVALQUINT_HILFEDATEI));
+  if (!echt.open(QIODevice::ReadOnly)) return {};
+  QByteArray datei = echt.readAll();
+  const qsizetype pmgl = datei.indexOf("PMGL");
+  if (art >= 1) datei.replace(pmgl + 0x10, 4, QByteArray(4, '\0'));
+  if (art >= 2) datei.replace(pmgl + 0x04, 4, QByteArray::fromStdString(test::zahl32(4096 - 0x14)));
+  return datei;
+}
+
+void Verzeichnis(benchmark::State& state) {
+  QTemporaryDir ordner;
+  QFile datei(ordner.filePath(QStringLiteral("h.chm")));
+  if (!datei.open(QIODevice::WriteOnly)) state.SkipWithError("kein Ordner");
+  datei.write(verzeichnis_verbogen(static_cast<int>(state.range(0))));
+  datei.close();
+  for (auto _ : state) {
+    try {
+      benchmark::DoNotOptimize(
+          chm_auspacken_lassen(datei.fileName(), QStringLiteral(MEROVALQUINT_HILFEPROGRAMM)));
+    } catch (const Hilfe_fehler&) {
+    }
+  }
+}
+BENCHMARK(Verzeichnis)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

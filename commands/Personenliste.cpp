@@ -51,10 +51,28 @@ void personen_eintragen(QComboBox* liste, const QStringList& namen) {
   for (const QString& name : namen) liste->addItem(name);
 }
 
+namespace {
+
+// The field holds no more than its maximum length, and a longer name is
+// cut there when the entry is chosen: the entry counts as shown while the
+// field holds as much of its name as it can.
+bool zeigt_eintrag(const QComboBox* liste, int index) {
+  const QString feldtext = liste->currentText();
+  const QString name = liste->itemText(index);
+  const int platz = liste->lineEdit() ? liste->lineEdit()->maxLength() : name.size();
+  if (name.size() <= platz) return name == feldtext;
+  return feldtext.size() == platz && name.startsWith(feldtext);
+}
+
+}  // namespace
+
 int item_index(const QComboBox* liste) {
   const int index = liste->currentIndex();
-  if (index >= 0 && liste->itemText(index) == liste->currentText()) return index;
-  return liste->findText(liste->currentText(), Qt::MatchExactly);
+  if (index >= 0 && zeigt_eintrag(liste, index)) return index;
+  for (int eintrag = 0; eintrag < liste->count(); ++eintrag) {
+    if (zeigt_eintrag(liste, eintrag)) return eintrag;
+  }
+  return -1;
 }
 
 bool person_gewaehlt(const QComboBox* liste, const QString& bitte) {

@@ -22,7 +22,14 @@ Startmatrix matrix_lesen(const QString& basis);
 // failed save.
 void matrix_speichern(const QString& basis, std::int32_t n, const Startmatrix& matrix);
 
-// The command. The construction lets the message loop run, where a click
+// The memory this program can hold at most: the machine's physical memory,
+// or less where a limit of the process or of its control group says so.
+// Beyond it a matrix could only be built by swapping, if at all.
+std::uint64_t nutzbarer_speicher();
+
+// The command. A matrix larger than nutzbarer_speicher() is refused with a
+// warning that names the memory it would need, before anything is built.
+// The construction lets the message loop run, where a click
 // queued meanwhile would be served: `gesperrt`, the command's own action
 // and those that would change the festivity, stay disabled until the
 // matrix is written, and the matrix goes to the file of `basis`, the

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "Fortschrittsbalken.h"
@@ -57,6 +58,18 @@ std::vector<std::uint64_t> nach_abstand(std::int32_t punkte_i,
 }
 
 }  // namespace
+
+std::uint64_t startmatrix_bytes(std::uint64_t n) {
+  constexpr std::uint64_t groesste = std::numeric_limits<std::uint64_t>::max();
+  constexpr std::uint64_t zelle = sizeof(std::int32_t);
+  // The row's handle in the matrix and what the allocator keeps with it.
+  constexpr std::uint64_t je_zeile = sizeof(std::vector<std::int32_t>) + 16 + sizeof(std::uint64_t);
+  if (n < 2) return n * je_zeile;
+  if (n - 1 > groesste / n / zelle) return groesste;
+  const std::uint64_t zellen = n * (n - 1) * zelle;
+  if (n > (groesste - zellen) / je_zeile) return groesste;
+  return zellen + n * je_zeile;
+}
 
 Startmatrix Matrix::erstellen(std::vector<std::int32_t> punkte) {
   const auto n = static_cast<std::int32_t>(punkte.size());

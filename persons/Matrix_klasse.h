@@ -10,6 +10,12 @@
 
 namespace merovalquint {
 
+// The memory a start matrix of n persons takes while it is built and
+// afterwards: n rows of n - 1 cells, each row's own bookkeeping, and the
+// sort keys of the row being built. A size beyond 64 bits gives the
+// largest value.
+std::uint64_t startmatrix_bytes(std::uint64_t n);
+
 // A type without data; its operations keep nothing between calls.
 struct Matrix {
   // Builds one row per points value while the progress window is shown.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Chm_paket.h"
+#include "Chm_verzeichnis.h"
 
 namespace merovalquint::plattform {
 
@@ -73,9 +74,16 @@ void grenzen_setzen() {
 #endif
 }
 
+bool verzeichnis_pruefen(const char* datei) {
+  const std::unique_ptr<std::FILE, decltype(&std::fclose)> lesen(std::fopen(datei, "rb"),
+                                                                 &std::fclose);
+  return !lesen || verzeichnis_endet(lesen.get());
+}
+
 }  // namespace
 
 Auspacken_ergebnis chm_auspacken(const char* datei, std::FILE* ziel) {
+  if (!verzeichnis_pruefen(datei)) return auspacken_verzeichnis_kreist;
   const std::unique_ptr<chmFile, Schliessen> chm(chm_open(datei));
   if (!chm) return auspacken_keine_chm;
   if (!schreiben(ziel, std::string(paket::kennung))) return auspacken_schreibfehler;

@@ -18,6 +18,7 @@ enum Auspacken_ergebnis : int {
   auspacken_zu_gross = 4,
   auspacken_unvollstaendig = 5,
   auspacken_schreibfehler = 6,
+  auspacken_verzeichnis_kreist = 7,
 };
 
 // Writes the packet of the help file `datei` to `ziel`.

@@ -7,6 +7,7 @@
 #include "Chm_auspacken.h"
 #include "Chm_paket.h"
 #include "Hilfe_fehler.h"
+#include "Hilfe_prozess.h"
 
 namespace merovalquint::plattform {
 
@@ -26,6 +27,7 @@ QByteArray chm_auspacken_lassen(const QString& datei, const QString& entpacker,
   prozess.setArguments({QString::fromLatin1(auspacken_schalter), datei});
   prozess.setStandardErrorFile(QProcess::nullDevice());
   prozess.setStandardInputFile(QProcess::nullDevice());
+  mit_dem_starter_enden(prozess);
   prozess.start(QIODevice::ReadOnly);
   if (!prozess.waitForStarted()) {
     throw Hilfe_fehler(QStringLiteral("Die Hilfedatei „%1“ kann nicht gelesen werden: Das "

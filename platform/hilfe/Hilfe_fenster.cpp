@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
@@ -12,6 +13,8 @@
 #include <QTreeWidget>
 #include <vector>
 
+#include "Aussengeometrie.h"
+#include "Geometrie_einpassen.h"
 #include "Hilfe_pfad.h"
 
 namespace merovalquint::plattform {
@@ -70,7 +73,6 @@ Hilfe_fenster::Hilfe_fenster(Hilfe_datei datei, QWidget* parent)
     : QMainWindow(parent), datei_(std::move(datei)) {
   setObjectName(QStringLiteral("hilfe_fenster"));
   setWindowTitle(titel);
-  resize(920, 680);
 
   auto* teiler = new QSplitter(this);
   inhalt_ = new QTreeWidget(teiler);
@@ -93,6 +95,22 @@ Hilfe_fenster::Hilfe_fenster(Hilfe_datei datei, QWidget* parent)
   connect(inhalt_, &QTreeWidget::itemActivated, this, &Hilfe_fenster::eintrag_gewaehlt);
   connect(browser_, &QTextBrowser::anchorClicked, this, &Hilfe_fenster::verweis_folgen);
   connect(browser_, &QTextBrowser::sourceChanged, this, &Hilfe_fenster::seite_gewechselt);
+  platz_nehmen();
+}
+
+// A window manager places a new window where it finds room; with other
+// windows open that may leave the window's lower part off the screen. The
+// window takes its place itself: centred on its screen, frame included
+// within the screen's free area.
+void Hilfe_fenster::platz_nehmen() {
+  const QSize groesse(920, 680);
+  resize(groesse);
+  const QScreen* schirm = screen();
+  if (schirm == nullptr) return;
+  const QRect frei = schirm->availableGeometry();
+  QRect aussen(QPoint(), groesse);
+  aussen.moveCenter(frei.center());
+  aussengeometrie_setzen(this, einpassen({}, aussen, {frei}, minimumSizeHint()));
 }
 
 void Hilfe_fenster::werkzeuge_erstellen() {

@@ -43,6 +43,7 @@ class Hilfe_fenster : public QMainWindow {
   QAction* act_startseite = nullptr;
 
  private:
+  void platz_nehmen();
   void werkzeuge_erstellen();
   void inhalt_fuellen();
   void eintrag_gewaehlt(QTreeWidgetItem* eintrag);

@@ -4,6 +4,7 @@
 // their own, where the program finds and closes its window by caption.
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
@@ -12,12 +13,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <csignal>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -35,12 +39,14 @@
 #include "Sitz_opt_dlg.h"
 #include "Stuhl_main.h"
 #include "Testumgebung.h"
+#include "Url_empfaenger.h"
 #include "Xvfb_server.h"
 
 using namespace merovalquint;
 using test::Eigene_konfiguration;
 using test::Gelesene_box;
 using test::Modal;
+using test::Url_empfaenger;
 
 namespace {
 
@@ -95,13 +101,62 @@ struct Umgebung {
   Umgebung& operator=(const Umgebung&) = delete;
 };
 
-class Url_empfaenger : public QObject {
-  Q_OBJECT
- public:
-  QList<QUrl> urls;
- public slots:
-  void oeffnen(const QUrl& url) { urls << url; }
+bool prozess_laeuft(const QString& pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return false;
+  const QByteArray zeile = stat.readAll();
+  return zeile.mid(zeile.lastIndexOf(')') + 2, 1) != "Z";
+}
+
+// The viewers that run (an ended one the system has not reaped yet counts
+// as ended) and whose environment holds `kennung`, which they inherit from
+// the test or its child that started them.
+QStringList viewer_mit(const QByteArray& kennung) {
+  QStringList viewer;
+  const QStringList prozesse = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+  for (const QString& prozess : prozesse) {
+    QFile name(QStringLiteral("/proc/%1/comm").arg(prozess));
+    QFile umgebung(QStringLiteral("/proc/%1/environ").arg(prozess));
+    if (!name.open(QIODevice::ReadOnly) || !name.readAll().startsWith("merovalquint_hi") ||
+        !umgebung.open(QIODevice::ReadOnly)) {
+      continue;
+    }
+    if (umgebung.readAll().split('\0').contains(kennung) && prozess_laeuft(prozess))
+      viewer << prozess;
+  }
+  return viewer;
+}
+
+// A mark in the environment for the viewers a test starts; a viewer left
+// by a failed test is ended with it.
+struct Kennung {
+  QByteArray eintrag;
+  Kennung() {
+    const QByteArray wert = QByteArray::number(QCoreApplication::applicationPid()) + '-' +
+                            QByteArray::number(QDateTime::currentMSecsSinceEpoch());
+    qputenv("MEROVALQUINT_TESTLAUF", wert);
+    eintrag = "MEROVALQUINT_TESTLAUF=" + wert;
+  }
+  ~Kennung() {
+    for (const QString& viewer : viewer_mit(eintrag)) ::kill(viewer.toInt(), SIGKILL);
+    qunsetenv("MEROVALQUINT_TESTLAUF");
+  }
+  Kennung(const Kennung&) = delete;
+  Kennung& operator=(const Kennung&) = delete;
 };
+
+constexpr char kind_schalter[] = "--hilfe-anfordern-und-warten";
+
+// The child of the test that a test kills: a main window that asks for
+// help.
+int kind_mit_viewer(int argc, char** argv) {
+  plattform::Anwendung anwendung(argc, argv);
+  anwendung.titel_setzen(QStringLiteral("Merovalquint"));
+  Tmain_stuhl f;
+  f.show();
+  f.act_help->trigger();
+  return QApplication::exec();
+}
 
 // A label of the about box stands at its place of the form, is at least
 // as large as there and large enough for its text in the font at hand.
@@ -462,11 +517,54 @@ class Test_hilfe : public QObject {
     QDir::setCurrent(vorher);
   }
 
+  // A second request while the viewer still reads its file starts no
+  // second viewer beside it; once its window is there, the next request
+  // replaces it as always.
+  void zweiteAnfrageWaehrendDesLadensStartetNichts() {
+    const auto server = plattform::test::Xvfb_server::starten();
+    if (!server) QSKIP("Xvfb ist nicht vorhanden oder findet keine freie Anzeige");
+    const Umgebung umgebung(server->anzeige());
+    Eigene_konfiguration konfig;
+    const Kennung kennung;
+    Tmain_stuhl f;
+    f.show();
+    f.act_help->trigger();
+    f.rib_merovalquint->hilfeknopf()->click();
+    f.act_help->trigger();
+    QCOMPARE(viewer_mit(kennung.eintrag).size(), 1);
+    QCOMPARE(f.hilfe_info.parameter, QStringLiteral("-mapid 100 ./Merovalquint_Hilfe.chm"));
+    QTRY_VERIFY_WITH_TIMEOUT(plattform::fenster_existiert(hilfe_titel), 20000);
+    QCOMPARE(viewer_mit(kennung.eintrag).size(), 1);
+    f.rib_merovalquint->hilfeknopf()->click();
+    QCOMPARE(f.hilfe_info.parameter, QStringLiteral("-mapid 110 ./Merovalquint_Hilfe.chm"));
+    QTRY_VERIFY_WITH_TIMEOUT(plattform::fenster_existiert(hilfe_titel), 20000);
+    QTRY_COMPARE(viewer_mit(kennung.eintrag).size(), 1);
+  }
+
+  // The viewer ends with its program, also when the program is killed.
+  void viewerEndetMitSeinemProgramm() {
+    Eigene_konfiguration konfig;
+    const Kennung kennung;
+    QProcess kind;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    kind.setProcessEnvironment(umgebung);
+    kind.setProcessChannelMode(QProcess::ForwardedChannels);  // no pipe that ends with it
+    kind.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kind_schalter)});
+    QVERIFY(kind.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(viewer_mit(kennung.eintrag).size(), 1, 20000);
+    const QString viewer = viewer_mit(kennung.eintrag).front();
+    kind.kill();
+    QVERIFY(kind.waitForFinished());
+    QTRY_VERIFY_WITH_TIMEOUT(!prozess_laeuft(viewer), 10000);
+  }
+
  private:
   QString programmordner_;
 };
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], kind_schalter) == 0) return kind_mit_viewer(argc, argv);
   plattform::Anwendung anwendung(argc, argv);
   anwendung.titel_setzen(QStringLiteral("Merovalquint"));
   Test_hilfe test;

@@ -180,6 +180,50 @@ class Test_befehl_dialoge : public QObject {
     QCOMPARE(d.result(), int(QDialog::Accepted));
   }
 
+  // A name longer than the field holds is cut in the field; the entry
+  // chosen in the list still counts, in either list, and a typed text that
+  // is only the start of a shorter name still names nobody.
+  void langerNameIstWaehlbar_data() {
+    QTest::addColumn<QString>("liste");
+    QTest::addColumn<int>("laenge");
+    QTest::addColumn<bool>("tippen");
+    QTest::addColumn<int>("person");
+    for (const char* liste : {"cmb_person", "cmb_person_duo"}) {
+      QTest::addRow("%s, 40000 Zeichen gewählt", liste) << liste << 40000 << false << 1;
+      QTest::addRow("%s, passt gerade ins Feld", liste) << liste << 32766 << false << 1;
+      QTest::addRow("%s, Feldanfang des Namens getippt", liste) << liste << 40000 << true << 1;
+      QTest::addRow("%s, Anfang getippt", liste) << liste << 100 << true << -1;
+    }
+  }
+  void langerNameIstWaehlbar() {
+    QFETCH(QString, liste);
+    QFETCH(int, laenge);
+    QFETCH(bool, tippen);
+    QFETCH(int, person);
+    const QString lang(laenge, QLatin1Char('x'));
+    const QStringList namen = {QStringLiteral("Berger Anna"), lang + QStringLiteral("y"),
+                               lang + QStringLiteral("z")};
+    Tdlg_sitz_opt d;
+    d.cmb_person->addItems(namen);
+    d.cmb_person_duo->addItems(namen);
+    d.person_verlangen(true);
+    d.zweite_person_verlangen(true);
+    d.ckb_start->setChecked(liste == "cmb_person_duo");
+    auto* feld = d.findChild<QComboBox*>(liste);
+    auto box = std::make_shared<Gelesene_box>();
+    const int ergebnis = zeigen<Tdlg_sitz_opt>(d, [&, box](Tdlg_sitz_opt& dlg) {
+      feld->setCurrentIndex(person < 0 ? 0 : person);
+      if (tippen) feld->lineEdit()->setText(lang.left(feld->lineEdit()->maxLength()));
+      QPointer<QTimer> waechter = Modal::box_beantworten(box);
+      dlg.btn_ok->click();
+      delete waechter;
+      if (dlg.isVisible()) dlg.btn_abbtechen->click();
+    });
+    QCOMPARE(item_index(feld), person);
+    QCOMPARE(ergebnis, int(person >= 0 ? QDialog::Accepted : QDialog::Rejected));
+    QCOMPARE(box->titel.isEmpty(), person >= 0);
+  }
+
   void hilfeKnopfLaesstOffen() {
     Tdlg_sitz_opt d;
     d.setProperty("hilfe_kontext", 105);

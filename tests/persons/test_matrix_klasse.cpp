@@ -260,6 +260,25 @@ class Test_matrix_klasse : public QObject {
     QVERIFY(schleife_lief);
   }
 
+  // What the command weighs against the memory: never less than the cells
+  // themselves, and never a sum that wrapped round 64 bits.
+  void speicherbedarfDeckentDieZellen_data() {
+    QTest::addColumn<quint64>("n");
+    QTest::newRow("zwei") << quint64{2};
+    QTest::newRow("tausend") << quint64{1000};
+    QTest::newRow("hunderttausend") << quint64{100000};
+    QTest::newRow("größte Personenzahl") << quint64{std::numeric_limits<std::int32_t>::max()};
+    QTest::newRow("jenseits von 64 Bit") << (quint64{1} << 40);
+  }
+  void speicherbedarfDeckentDieZellen() {
+    QFETCH(quint64, n);
+    const long double zellen = static_cast<long double>(n) * static_cast<long double>(n - 1) * 4;
+    const std::uint64_t bedarf = startmatrix_bytes(n);
+    QVERIFY(static_cast<long double>(bedarf) >= zellen ||
+            bedarf == std::numeric_limits<std::uint64_t>::max());
+    QVERIFY(static_cast<long double>(bedarf) <= zellen * 1.1L + 1000);
+  }
+
   void fensterNachAufbauWeg() {
     QPointer<Tdlg_matrix> fenster;
     waehrend_des_aufbaus([&] { fenster = dlg_matrix; });

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,7 +17,9 @@
 #include "Anwendung.h"
 #include "Aufbau.h"
 #include "Boxen.h"
+#include "Matrix_befehl.h"
 #include "Matrix_dlg.h"
+#include "Matrix_klasse.h"
 #include "Stuhl_main.h"
 #include "Testumgebung.h"
 #include "Umwandlung.h"
@@ -361,6 +364,44 @@ class Test_personen : public QObject {
     QVERIFY(fest.f->act_matix->isEnabled());
     QCOMPARE(test::datei_inhalt(fest.matrixdatei()), QByteArray("alt"));
     QVERIFY(dlg_matrix == nullptr);
+  }
+
+  // A matrix the memory cannot hold is refused before anything is built:
+  // a warning names the persons and the memory needed, no progress window,
+  // the earlier matrix file as it was.
+  void zuGrosseMatrixWirdAbgelehnt() {
+    const std::uint64_t speicher = personen::nutzbarer_speicher();
+    auto n = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(speicher) / 4));
+    while (startmatrix_bytes(n) <= speicher) ++n;
+    n += n / 5;  // clear of the bound, so the two sizes differ in the message too
+    if (n > 3'000'000) QSKIP("Dieser Rechner hat zu viel Speicher für eine Personendatei im Test");
+    Fest fest;
+    QByteArray personen = "<personendaten>";
+    for (std::uint64_t i = 0; i < n; ++i)
+      personen += "<p><punkte>" + QByteArray::number(i % 97) + "</punkte></p>";
+    test::datei_schreiben(fest.personendatei(), personen + "</personendaten>");
+    test::datei_schreiben(fest.matrixdatei(), "alt");
+    Zeigezaehler gezeigt;
+    bool sanduhr_bei_der_meldung = false;
+    Boxen boxen([&] { sanduhr_bei_der_meldung = sanduhr_steht(); });
+    fest.f->act_matix->trigger();
+
+    QCOMPARE(boxen.gelesen().size(), 1);
+    const auto& box = boxen.gelesen().front();
+    QCOMPARE(box.titel, QStringLiteral("Warnung"));
+    const QLocale deutsch(QLocale::German, QLocale::Germany);
+    const QString anfang = QStringLiteral("Die Startmatrix für %1 Personen braucht ")
+                               .arg(deutsch.toString(static_cast<qulonglong>(n)));
+    QVERIFY2(box.text.startsWith(anfang), qPrintable(box.text));
+    QVERIFY2(box.text.endsWith(QStringLiteral("B. Startmatrix wurde nicht erstellt.")),
+             qPrintable(box.text));
+    QVERIFY2(box.text.contains(QStringLiteral(" Arbeitsspeicher, verfügbar sind höchstens ")),
+             qPrintable(box.text));
+    QVERIFY(sanduhr_bei_der_meldung);
+    QCOMPARE(gezeigt.anzahl, 0);
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QVERIFY(fest.f->act_matix->isEnabled());
+    QCOMPARE(test::datei_inhalt(fest.matrixdatei()), QByteArray("alt"));
   }
 
   // The save fails after the window has come and gone.

@@ -29,11 +29,14 @@
 #include "Hilfe_start.h"
 #include "Kontextkarte.h"
 #include "Modal.h"
+#include "Url_empfaenger.h"
 
 using namespace merovalquint::plattform;
 using merovalquint::plattform::test::paare;
+using merovalquint::plattform::test::zahl32;
 using merovalquint::test::Gelesene_box;
 using merovalquint::test::Modal;
+using merovalquint::test::Url_empfaenger;
 
 namespace {
 
@@ -111,14 +114,6 @@ QByteArray mit_karte(const std::string& ivb, const std::string& strings) {
   neu += paket::eintrag("/#IVB", ivb) + paket::eintrag("/#STRINGS", strings) + paket::schluss();
   return QByteArray(neu.data(), static_cast<qsizetype>(neu.size()));
 }
-
-class Url_empfaenger : public QObject {
-  Q_OBJECT
- public:
-  QList<QUrl> urls;
- public slots:
-  void oeffnen(const QUrl& url) { urls << url; }
-};
 
 }  // namespace
 
@@ -341,6 +336,13 @@ class Test_hilfe_fenster : public QObject {
       version_null.replace(lzxc + 4, 4, QByteArray(4, '\0'));
       fenster_null.replace(lzxc + 12, 4, QByteArray(4, '\0'));
     }
+    // A directory page without entries that names itself as the next one.
+    QByteArray verzeichnis_kreist = echt;
+    const qsizetype pmgl = echt.indexOf("PMGL");
+    if (pmgl > 0) {
+      verzeichnis_kreist.replace(pmgl + 4, 4, QByteArray::fromStdString(zahl32(4096 - 0x14)));
+      verzeichnis_kreist.replace(pmgl + 0x10, 4, QByteArray(4, '\0'));
+    }
     QTest::addColumn<QByteArray>("inhalt");
     QTest::addColumn<QString>("meldung");
     const QString beschaedigt = QStringLiteral(
@@ -352,6 +354,7 @@ class Test_hilfe_fenster : public QObject {
     QTest::newRow("ohne Kopf") << ohne_kopf << beschaedigt;
     QTest::newRow("LZX-Version 0") << version_null << beschaedigt;
     QTest::newRow("LZX-Fenster 0") << fenster_null << beschaedigt;
+    QTest::newRow("Verzeichnis im Kreis") << verzeichnis_kreist << beschaedigt;
   }
 
   void fehlerhafteAufrufeUndDateien() {

@@ -7,9 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "Chm_archiv.h"
+#include "Chm_auspacken.h"
 #include "Chm_paket.h"
 #include "Chm_system.h"
 #include "Hilfe_argumente.h"
@@ -44,6 +48,51 @@ QByteArray paket_aus(std::initializer_list<std::pair<std::string, std::string>> 
 }
 
 }  // namespace
+
+// --- the unpacking --------------------------------------------------------
+
+// The directory of the real help file, its chain of listing pages bent:
+// chmlib would walk a chain that returns to a page for ever.
+TEST(Hilfe_auspacken, KettenDerVerzeichnisseiten) {
+  QFile echt(QStringLiteral(MEROVALQUINT_HILFEDATEI));
+  ASSERT_TRUE(echt.open(QIODevice::ReadOnly));
+  const QByteArray original = echt.readAll();
+  const qsizetype itsp = original.indexOf("ITSP");
+  const qsizetype pmgl = original.indexOf("PMGL");
+  ASSERT_GT(itsp, 0);
+  ASSERT_GT(pmgl, itsp);
+  const qsizetype seitengroesse = itsp + 0x10;
+  const qsizetype freier_platz = pmgl + 0x04;
+  const qsizetype naechste = pmgl + 0x10;
+  const struct {
+    const char* fall;
+    std::vector<std::pair<qsizetype, std::uint32_t>> aenderungen;
+    Auspacken_ergebnis erwartet;
+  } faelle[] = {
+      {"unverändert", {}, auspacken_fertig},
+      {"Seite zeigt auf sich", {{naechste, 0}}, auspacken_verzeichnis_kreist},
+      {"Seite ohne Einträge zeigt auf sich",
+       {{freier_platz, 4096 - 0x14}, {naechste, 0}},
+       auspacken_verzeichnis_kreist},
+      {"Seiten kleiner als ihr Kopf", {{seitengroesse, 8}}, auspacken_verzeichnis_kreist},
+      {"nächste Seite hinter dem Dateiende", {{naechste, 1000}}, auspacken_fertig},
+      {"nächste Seite vor dem Dateianfang", {{naechste, 0xFFFFFFFEu}}, auspacken_fertig},
+  };
+  QTemporaryDir ordner;
+  for (const auto& fall : faelle) {
+    QByteArray kaputt = original;
+    for (const auto& [stelle, wert] : fall.aenderungen)
+      kaputt.replace(stelle, 4, QByteArray::fromStdString(zahl32(wert)));
+    QFile datei(ordner.filePath(QStringLiteral("h.chm")));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    datei.write(kaputt);
+    datei.close();
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> ziel(std::tmpfile(), &std::fclose);
+    EXPECT_EQ(chm_auspacken(QFile::encodeName(datei.fileName()).constData(), ziel.get()),
+              fall.erwartet)
+        << fall.fall;
+  }
+}
 
 // --- the packet -----------------------------------------------------------
 
