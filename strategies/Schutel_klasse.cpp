@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <span>
 #include <string>
 #include <utility>
 
 #include "Pruefung.h"
-#include "Punkte_summe.h"
+#include "Punktestand.h"
 #include "Samel_klasse.h"
 #include "Tauschschritt.h"
 
@@ -91,21 +92,15 @@ void letzten_einsortieren(Liste& liste, std::size_t stelle) {
   drehen(pos_it, anfang + static_cast<std::ptrdiff_t>(gleich_ende) + 1, m - groesser_gleich);
 }
 
-// The score of Samel::punkte_differenz for persons known to have points:
-// a search's orders hold the checked start order's persons, only moved.
-// Without the check in the loop the values are read straight through.
-std::int32_t punkte_geprueft(const Sitzordnung& personen, const std::int32_t* punkte) {
-  return punkte_summe(personen, [punkte](std::int32_t p) { return punkte[p]; });
-}
-
 // One candidate of a search from the persons of the current order
-// (without its score): the exchanges, one pass of the message loop, the
-// score appended.
-void kandidat_machen(Sitzordnung& personen, Tauschschritt& schritt, const Personendaten& daten,
+// (without its score), whose score `stand` holds: the exchanges, one pass
+// of the message loop, the score appended. The stand follows the
+// exchanges, so it scores the candidate as Samel::punkte_differenz would.
+void kandidat_machen(Sitzordnung& personen, Tauschschritt& schritt, Punktestand& stand,
                      std::int32_t& punkte) {
-  schritt.tauschen(personen);
+  schritt.tauschen(personen, stand);
   g_nachrichten_schritt();
-  punkte = punkte_geprueft(personen, daten.punkte.data());
+  punkte = stand.wert();
   personen.push_back(punkte);
 }
 
@@ -182,13 +177,18 @@ std::vector<Sitzordnung> Schutel::schuteln(const Startmatrix& matrix, std::int32
   Sitzordnung aktuell = anfangs_ordnung(matrix, start_person, daten, std::move(start));
 
   Tauschschritt schritt(daten.punkte.size(), anzahl_tausch);
+  // The persons are the checked start order's, only ever moved, so each
+  // has a points value. The last entry of a given start order need not be
+  // its persons' score, so the walk's first base is counted.
+  Punktestand stand(daten.punkte.data());
+  stand.zaehlen(std::span(aktuell).first(aktuell.size() - 1));
   std::vector<Sitzordnung> behalten;
   behalten.reserve(static_cast<std::size_t>(anzahl_resultate) + 1);
   behalten.push_back(aktuell);
   std::int32_t punkte = 0;
   for (std::int32_t i = 0; i < anzahl_resultate; ++i) {
     aktuell.pop_back();
-    kandidat_machen(aktuell, schritt, daten, punkte);
+    kandidat_machen(aktuell, schritt, stand, punkte);
     behalten.push_back(aktuell);
   }
   behalten = resultate_sortieren(std::move(behalten));
@@ -196,7 +196,7 @@ std::vector<Sitzordnung> Schutel::schuteln(const Startmatrix& matrix, std::int32
 
   do {
     aktuell.pop_back();
-    kandidat_machen(aktuell, schritt, daten, punkte);
+    kandidat_machen(aktuell, schritt, stand, punkte);
     if (punkte <= schwelle) {
       behalten.back() = aktuell;  // the worst kept order gives way
       behalten = resultate_sortieren(std::move(behalten));

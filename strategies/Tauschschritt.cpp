@@ -20,6 +20,11 @@ constexpr std::size_t groesste_tabelle_plaetze = std::size_t{1} << 16;
 constexpr std::size_t buendel = 4;
 constexpr int vorschau_schritte = 16;
 
+// Following one exchange in the score costs about as much as counting
+// twelve seats in full (measured in bench_schutel): following pays while
+// the exchanges number at most this share of the seats.
+constexpr std::size_t plaetze_je_gefolgtem_tausch = 12;
+
 // A position 0..n-1, every one equally likely (n > 0). Inline, so that
 // the compiler weighs it for the exchange loops as it did in the header.
 inline std::uint32_t position(Mt19937& generator, std::uint32_t n) {
@@ -57,6 +62,8 @@ Tauschschritt::Tauschschritt(std::size_t plaetze, std::int32_t anzahl_tausch, st
     throw Eingabe_fehler("Zum Tauschen werden mindestens zwei Plätze gebraucht");
   }
   form_ = form_waehlen(budget);
+  nachfuehren_ = (form_ == Form::direkt || form_ == Form::tauschliste) &&
+                 static_cast<std::size_t>(anzahl_tausch_) * plaetze_je_gefolgtem_tausch <= plaetze;
   if (form_ == Form::permutation) {
     // Room for the score that the caller appends after the step.
     puffer_.reserve(plaetze + 1);
@@ -79,21 +86,39 @@ Tauschschritt::Form Tauschschritt::form_waehlen(std::size_t budget) {
   return zusammensetzen ? Form::permutation : Form::tauschliste;
 }
 
-void Tauschschritt::tauschen(Sitzordnung& personen) {
+std::uint32_t Tauschschritt::wert_ziehen(const Sitzordnung& personen) const {
   if (personen.size() != plaetze_) {
     throw Eingabe_fehler("Die Sitzordnung hat nicht die Länge des Tauschschritts");
   }
   Zufallsquelle::ziehen();
-  const auto wert = static_cast<std::uint32_t>(Zufallsquelle::ziehen());
+  return static_cast<std::uint32_t>(Zufallsquelle::ziehen());
+}
+
+template <typename Tausch>
+void Tauschschritt::direkt_tauschen(std::uint32_t wert, Tausch&& tausch) const {
+  Mt19937 generator(wert);
+  tausche_ziehen(generator, plaetze_, anzahl_tausch_, tausch);
+}
+
+template <typename Tausch>
+void Tauschschritt::liste_anwenden(std::uint32_t wert, Tausch&& tausch) {
+  if (!gefuellt_[wert]) fuellen(wert);
+  const Eintrag* paare = eintrag(wert);
+  for (std::int32_t t = 0; t < anzahl_tausch_; ++t, paare += 2) tausch(paare[0], paare[1]);
+}
+
+void Tauschschritt::tauschen(Sitzordnung& personen) {
+  const std::uint32_t wert = wert_ziehen(personen);
+  std::int32_t* p = personen.data();
+  const auto tausch = [p](std::uint32_t a, std::uint32_t b) { std::swap(p[a], p[b]); };
   switch (form_) {
     case Form::ohne_tausch:
       return;
     case Form::direkt:
-      direkt_tauschen(personen, wert);
+      direkt_tauschen(wert, tausch);
       return;
     case Form::tauschliste:
-      if (!gefuellt_[wert]) fuellen(wert);
-      liste_anwenden(personen, eintrag(wert));
+      liste_anwenden(wert, tausch);
       return;
     case Form::permutation:
       if (!gefuellt_[wert]) fuellen(wert);
@@ -102,10 +127,20 @@ void Tauschschritt::tauschen(Sitzordnung& personen) {
   }
 }
 
-void Tauschschritt::direkt_tauschen(Sitzordnung& personen, std::uint32_t wert) const {
-  Mt19937 generator(wert);
-  tausche_ziehen(generator, plaetze_, anzahl_tausch_,
-                 [&](std::uint32_t a, std::uint32_t b) { std::swap(personen[a], personen[b]); });
+void Tauschschritt::tauschen(Sitzordnung& personen, Punktestand& stand) {
+  if (!nachfuehren_) {
+    tauschen(personen);
+    if (form_ != Form::ohne_tausch) stand.zaehlen(personen);
+    return;
+  }
+  const std::uint32_t wert = wert_ziehen(personen);
+  stand.folgen(personen.data(), plaetze_, [this, wert](auto&& tausch) {
+    if (form_ == Form::direkt) {
+      direkt_tauschen(wert, tausch);
+    } else {
+      liste_anwenden(wert, tausch);
+    }
+  });
 }
 
 // The seed values of the next steps that still lack their entry are
@@ -157,11 +192,6 @@ void Tauschschritt::permutation_fuellen(std::uint32_t wert, Mt19937& generator) 
   tausche_ziehen(generator, plaetze_, anzahl_tausch_,
                  [&](std::uint32_t a, std::uint32_t b) { std::swap(herkunft[a], herkunft[b]); });
   gefuellt_[wert] = true;
-}
-
-void Tauschschritt::liste_anwenden(Sitzordnung& personen, const Eintrag* paare) const {
-  std::int32_t* p = personen.data();
-  for (std::int32_t t = 0; t < anzahl_tausch_; ++t, paare += 2) std::swap(p[paare[0]], p[paare[1]]);
 }
 
 void Tauschschritt::permutieren(Sitzordnung& personen, const Eintrag* herkunft) {
