@@ -47,8 +47,10 @@ class Punktestand {
 
  private:
   // One exchange; returns by how much it changes the score.
-  static std::uint32_t tauschen(const std::int32_t* punkte, std::int32_t* personen,
-                                std::size_t n, std::size_t a, std::size_t b) {
+  static std::uint32_t tauschen(const std::int32_t* punkte, std::int32_t* personen, std::size_t n,
+                                std::size_t a, std::size_t b) {
+    // A seat exchanged with itself changes nothing; the reads below would
+    // reach past the ends.
     if (a == b) return 0;
     const auto von = [punkte, personen](std::size_t platz) { return punkte[personen[platz]]; };
     const auto [links, rechts] = std::minmax(a, b);

@@ -104,8 +104,8 @@ inline std::vector<Sitzordnung> wortgetreu_schuteln(
     const Personendaten& daten, std::int32_t anzahl_tausch, std::int32_t sekunden,
     const Sitzordnung& start, void (*nachrichten_schritt)(), std::int64_t (*uhr)()) {
   const auto kandidat = [&](Sitzordnung& personen, std::int32_t& punkte) {
-    personen = wortgetreu_tauschen(std::move(personen), daten, anzahl_tausch, punkte,
-                                   nachrichten_schritt);
+    personen =
+        wortgetreu_tauschen(std::move(personen), daten, anzahl_tausch, punkte, nachrichten_schritt);
   };
   return suchen_mit(kandidat, matrix, anzahl_resultate, start_person, daten, sekunden, start, uhr);
 }
