@@ -24,9 +24,9 @@ inline std::uint32_t wrap_abs(std::int32_t a) {
 // person has 0 points. Modulo 2^32, so terms add up in any order.
 // It takes its term or 0 without a branch, which the search's hot loop
 // relies on.
-inline std::uint32_t paar_punkte(std::int32_t links, std::int32_t rechts) {
-  const std::uint32_t betrag = wrap_abs(wrap_sub(links, rechts));
-  return links != 0 ? betrag : 0u;
+inline std::uint32_t paar_punkte(std::int32_t linker, std::int32_t rechter) {
+  const std::uint32_t betrag = wrap_abs(wrap_sub(linker, rechter));
+  return linker != 0 ? betrag : 0u;
 }
 
 // Sum over neighbour pairs of |left - right| points, where a left person

@@ -53,27 +53,28 @@ class Punktestand {
     // reach past the ends.
     if (a == b) return 0;
     const auto von = [punkte, personen](std::size_t platz) { return punkte[personen[platz]]; };
-    const auto [links, rechts] = std::minmax(a, b);
-    const std::int32_t alt_links = von(links);
-    const std::int32_t alt_rechts = von(rechts);
+    // The points at the two seats, at their neighbours, front to back.
+    const auto [vorn, hinten] = std::minmax(a, b);
+    const std::int32_t p_vorn = von(vorn);
+    const std::int32_t p_hinten = von(hinten);
     // Before the first seat stands nobody: a 0 as left neighbour adds
     // nothing, before the exchange and after it.
-    const std::int32_t davor = links > 0 ? von(links - 1) : 0;
-    std::uint32_t vorher = paar_punkte(davor, alt_links);
-    std::uint32_t nachher = paar_punkte(davor, alt_rechts);
-    if (rechts == links + 1) {
-      vorher += paar_punkte(alt_links, alt_rechts);
-      nachher += paar_punkte(alt_rechts, alt_links);
+    const std::int32_t p_davor = vorn > 0 ? von(vorn - 1) : 0;
+    std::uint32_t vorher = paar_punkte(p_davor, p_vorn);
+    std::uint32_t nachher = paar_punkte(p_davor, p_hinten);
+    if (hinten == vorn + 1) {
+      vorher += paar_punkte(p_vorn, p_hinten);
+      nachher += paar_punkte(p_hinten, p_vorn);
     } else {
-      const std::int32_t nach_links = von(links + 1);
-      const std::int32_t vor_rechts = von(rechts - 1);
-      vorher += paar_punkte(alt_links, nach_links) + paar_punkte(vor_rechts, alt_rechts);
-      nachher += paar_punkte(alt_rechts, nach_links) + paar_punkte(vor_rechts, alt_links);
+      const std::int32_t p_hinter_vorn = von(vorn + 1);
+      const std::int32_t p_vor_hinten = von(hinten - 1);
+      vorher += paar_punkte(p_vorn, p_hinter_vorn) + paar_punkte(p_vor_hinten, p_hinten);
+      nachher += paar_punkte(p_hinten, p_hinter_vorn) + paar_punkte(p_vor_hinten, p_vorn);
     }
-    if (rechts + 1 < n) {
-      const std::int32_t danach = von(rechts + 1);
-      vorher += paar_punkte(alt_rechts, danach);
-      nachher += paar_punkte(alt_links, danach);
+    if (hinten + 1 < n) {
+      const std::int32_t p_danach = von(hinten + 1);
+      vorher += paar_punkte(p_hinten, p_danach);
+      nachher += paar_punkte(p_vorn, p_danach);
     }
     std::swap(personen[a], personen[b]);
     return nachher - vorher;

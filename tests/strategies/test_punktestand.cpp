@@ -25,10 +25,11 @@ void pruefe_folge(const Personendaten& daten, Sitzordnung personen,
   stand.zaehlen(personen);
   const Sitzordnung anfang = personen;
   for (std::size_t i = 0; i < tausche.size(); ++i) {
-    const auto [a, b] = tausche[i];
+    const Tausch t = tausche[i];
     Sitzordnung erwartet = personen;
-    std::swap(erwartet[a], erwartet[b]);
-    stand.folgen(personen.data(), personen.size(), [&](auto&& tausch) { tausch(a, b); });
+    std::swap(erwartet[t.first], erwartet[t.second]);
+    stand.folgen(personen.data(), personen.size(),
+                 [t](auto&& tausch) { tausch(t.first, t.second); });
     ASSERT_EQ(personen, erwartet) << "Tausch " << i;
     ASSERT_EQ(stand.wert(), Samel::punkte_differenz(personen, daten)) << "Tausch " << i;
   }
