@@ -94,6 +94,9 @@ BENCHMARK(BM_Schuteln)
     ->ArgsProduct({{0, 1, 2}, {1000}, {100}, {50}, {10}, {200'000, 2'000'000}})
     ->ArgsProduct({{0, 1, 2}, {20}, {5}, {500}, {10}, {200'000}})
     ->ArgsProduct({{0, 1, 2}, {100}, {100}, {50}, {500}, {200'000}})
+    // Where the score just still follows the exchanges.
+    ->ArgsProduct({{1, 2}, {100}, {100}, {50}, {6}, {2'000'000}})
+    ->ArgsProduct({{1, 2}, {1000}, {100}, {50}, {62}, {2'000'000}})
     ->Unit(benchmark::kMillisecond);
 
 // 501 orders of 21 entries, ascending, then a new last order with a random

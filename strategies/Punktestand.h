@@ -29,26 +29,31 @@ class Punktestand {
         punkte_summe(personen, [punkte](std::int32_t p) { return punkte[p]; }));
   }
 
-  // Runs `tausche(tausch)`, in which `tausch(a, b)` exchanges the persons
-  // at seats a and b of `personen` (n seats, a and b below n), and follows
-  // the score, which must be that of `personen`. The change gathers in a
-  // local sum: the exchanges write to memory that could hold the score.
-  template <typename Tausche>
-  void folgen(std::int32_t* personen, std::size_t n, Tausche&& tausche) {
+  // Exchanges the persons at seats a and b of `personen` (n seats, a and
+  // b below n) and follows the score, which must be that of `personen`.
+  void tauschen(std::int32_t* personen, std::size_t n, std::size_t a, std::size_t b) {
+    summe_ += aenderung(punkte_, personen, n, a, b);
+  }
+
+  // The same for `anzahl` exchanges in a row, the seats of each a pair in
+  // `paare`. The change gathers in a local sum: the exchanges write to
+  // memory that could hold the score.
+  template <typename Platz>
+  void tauschen(std::int32_t* personen, std::size_t n, const Platz* paare, std::int32_t anzahl) {
     const std::int32_t* punkte = punkte_;
-    std::uint32_t aenderung = 0;
-    tausche([&aenderung, punkte, personen, n](std::size_t a, std::size_t b) {
-      aenderung += tauschen(punkte, personen, n, a, b);
-    });
-    summe_ += aenderung;
+    std::uint32_t summe = 0;
+    for (std::int32_t t = 0; t < anzahl; ++t, paare += 2) {
+      summe += aenderung(punkte, personen, n, paare[0], paare[1]);
+    }
+    summe_ += summe;
   }
 
   std::int32_t wert() const { return static_cast<std::int32_t>(summe_); }
 
  private:
   // One exchange; returns by how much it changes the score.
-  static std::uint32_t tauschen(const std::int32_t* punkte, std::int32_t* personen, std::size_t n,
-                                std::size_t a, std::size_t b) {
+  static std::uint32_t aenderung(const std::int32_t* punkte, std::int32_t* personen, std::size_t n,
+                                 std::size_t a, std::size_t b) {
     // A seat exchanged with itself changes nothing; the reads below would
     // reach past the ends.
     if (a == b) return 0;

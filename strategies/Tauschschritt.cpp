@@ -21,9 +21,10 @@ constexpr std::size_t buendel = 4;
 constexpr int vorschau_schritte = 16;
 
 // Following one exchange in the score costs about as much as counting
-// twelve seats in full (measured in bench_schutel): following pays while
-// the exchanges number at most this share of the seats.
-constexpr std::size_t plaetze_je_gefolgtem_tausch = 12;
+// twelve to fifteen seats in full, the fewer seats the more (measured in
+// bench_schutel): following pays, with a margin, while the exchanges
+// number at most this share of the seats.
+constexpr std::size_t plaetze_je_gefolgtem_tausch = 16;
 
 // A position 0..n-1, every one equally likely (n > 0). Inline, so that
 // the compiler weighs it for the exchange loops as it did in the header.
@@ -134,13 +135,15 @@ void Tauschschritt::tauschen(Sitzordnung& personen, Punktestand& stand) {
     return;
   }
   const std::uint32_t wert = wert_ziehen(personen);
-  stand.folgen(personen.data(), plaetze_, [this, wert](auto&& tausch) {
-    if (form_ == Form::direkt) {
-      direkt_tauschen(wert, tausch);
-    } else {
-      liste_anwenden(wert, tausch);
-    }
-  });
+  std::int32_t* p = personen.data();
+  const std::size_t n = plaetze_;
+  if (form_ == Form::direkt) {
+    direkt_tauschen(
+        wert, [p, n, &stand](std::uint32_t a, std::uint32_t b) { stand.tauschen(p, n, a, b); });
+    return;
+  }
+  if (!gefuellt_[wert]) fuellen(wert);
+  stand.tauschen(p, n, eintrag(wert), anzahl_tausch_);
 }
 
 // The seed values of the next steps that still lack their entry are

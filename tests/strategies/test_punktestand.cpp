@@ -17,6 +17,17 @@ namespace {
 
 using Tausch = std::pair<std::size_t, std::size_t>;
 
+// The seats of the exchanges one after another, as a swap step's table
+// holds them.
+std::vector<std::uint16_t> flach(const std::vector<Tausch>& tausche) {
+  std::vector<std::uint16_t> paare;
+  for (const auto& [a, b] : tausche) {
+    paare.push_back(static_cast<std::uint16_t>(a));
+    paare.push_back(static_cast<std::uint16_t>(b));
+  }
+  return paare;
+}
+
 // Exchanges `tausche` one after another, each in a step of its own, then
 // all of them in one step, checking the score after every step.
 void pruefe_folge(const Personendaten& daten, Sitzordnung personen,
@@ -28,17 +39,16 @@ void pruefe_folge(const Personendaten& daten, Sitzordnung personen,
     const Tausch t = tausche[i];
     Sitzordnung erwartet = personen;
     std::swap(erwartet[t.first], erwartet[t.second]);
-    stand.folgen(personen.data(), personen.size(),
-                 [t](auto&& tausch) { tausch(t.first, t.second); });
+    stand.tauschen(personen.data(), personen.size(), t.first, t.second);
     ASSERT_EQ(personen, erwartet) << "Tausch " << i;
     ASSERT_EQ(stand.wert(), Samel::punkte_differenz(personen, daten)) << "Tausch " << i;
   }
   const Sitzordnung ende = personen;
   personen = anfang;
   stand.zaehlen(personen);
-  stand.folgen(personen.data(), personen.size(), [&](auto&& tausch) {
-    for (const auto& [a, b] : tausche) tausch(a, b);
-  });
+  const auto paare = flach(tausche);
+  stand.tauschen(personen.data(), personen.size(), paare.data(),
+                 static_cast<std::int32_t>(tausche.size()));
   EXPECT_EQ(personen, ende);
   EXPECT_EQ(stand.wert(), Samel::punkte_differenz(personen, daten));
 }
@@ -109,9 +119,8 @@ TEST(Punktestand, FolgtLangenZufallsfolgen) {
       }
       Sitzordnung erwartet = personen;
       for (const auto& [a, b] : tausche) std::swap(erwartet[a], erwartet[b]);
-      stand.folgen(personen.data(), n, [&](auto&& tausch) {
-        for (const auto& [a, b] : tausche) tausch(a, b);
-      });
+      const auto paare = flach(tausche);
+      stand.tauschen(personen.data(), n, paare.data(), static_cast<std::int32_t>(tausche.size()));
       ASSERT_EQ(personen, erwartet) << "Schritt " << schritt;
       ASSERT_EQ(stand.wert(), Samel::punkte_differenz(personen, daten)) << "Schritt " << schritt;
     }

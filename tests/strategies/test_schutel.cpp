@@ -233,11 +233,13 @@ TEST_F(SchutelTest, LangeSuchenWieGanzGezaehlt) {
     int kandidaten;
     bool start_mit_falscher_punktzahl;
   };
+  // With 100 and 1000 seats on either side of where the score stops
+  // following the exchanges; 9000 seats draw every step anew.
   const std::vector<Fall> faelle = {
       {2, 1, 3, 5000, false},      {3, 2, 10, 5000, true},      {20, 1, 500, 20000, false},
-      {20, 1, 5, 20000, true},     {100, 8, 50, 20000, false},  {100, 9, 50, 20000, true},
+      {20, 1, 5, 20000, true},     {100, 6, 50, 20000, false},  {100, 7, 50, 20000, true},
       {100, 0, 5, 200, true},      {1000, 10, 50, 20000, true}, {1000, 1, 500, 5000, false},
-      {1000, 83, 20, 5000, false}, {1000, 84, 20, 5000, true},  {7000, 520, 5, 1000, true},
+      {1000, 62, 20, 5000, false}, {1000, 63, 20, 5000, true},  {9000, 520, 5, 1000, true},
   };
   const std::vector<std::int32_t> werte = {0, 0, 0, 1, 2, -3, 17, 60, INT_MIN, INT_MAX};
   std::mt19937 zufall(29);
