@@ -101,25 +101,19 @@ void Tauschschritt::direkt_tauschen(std::uint32_t wert, Tausch&& tausch) const {
   tausche_ziehen(generator, plaetze_, anzahl_tausch_, tausch);
 }
 
-template <typename Tausch>
-void Tauschschritt::liste_anwenden(std::uint32_t wert, Tausch&& tausch) {
-  if (!gefuellt_[wert]) fuellen(wert);
-  const Eintrag* paare = eintrag(wert);
-  for (std::int32_t t = 0; t < anzahl_tausch_; ++t, paare += 2) tausch(paare[0], paare[1]);
-}
-
 void Tauschschritt::tauschen(Sitzordnung& personen) {
   const std::uint32_t wert = wert_ziehen(personen);
-  std::int32_t* p = personen.data();
-  const auto tausch = [p](std::uint32_t a, std::uint32_t b) { std::swap(p[a], p[b]); };
   switch (form_) {
     case Form::ohne_tausch:
       return;
-    case Form::direkt:
-      direkt_tauschen(wert, tausch);
+    case Form::direkt: {
+      std::int32_t* p = personen.data();
+      direkt_tauschen(wert, [p](std::uint32_t a, std::uint32_t b) { std::swap(p[a], p[b]); });
       return;
+    }
     case Form::tauschliste:
-      liste_anwenden(wert, tausch);
+      if (!gefuellt_[wert]) fuellen(wert);
+      liste_anwenden(personen, eintrag(wert));
       return;
     case Form::permutation:
       if (!gefuellt_[wert]) fuellen(wert);
@@ -195,6 +189,11 @@ void Tauschschritt::permutation_fuellen(std::uint32_t wert, Mt19937& generator) 
   tausche_ziehen(generator, plaetze_, anzahl_tausch_,
                  [&](std::uint32_t a, std::uint32_t b) { std::swap(herkunft[a], herkunft[b]); });
   gefuellt_[wert] = true;
+}
+
+void Tauschschritt::liste_anwenden(Sitzordnung& personen, const Eintrag* paare) const {
+  std::int32_t* p = personen.data();
+  for (std::int32_t t = 0; t < anzahl_tausch_; ++t, paare += 2) std::swap(p[paare[0]], p[paare[1]]);
 }
 
 void Tauschschritt::permutieren(Sitzordnung& personen, const Eintrag* herkunft) {

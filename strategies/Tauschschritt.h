@@ -70,8 +70,7 @@ class Tauschschritt {
   void fuellen(std::uint32_t wert);
   void liste_fuellen(std::uint32_t wert, Mt19937& generator);
   void permutation_fuellen(std::uint32_t wert, Mt19937& generator);
-  template <typename Tausch>
-  void liste_anwenden(std::uint32_t wert, Tausch&& tausch);
+  void liste_anwenden(Sitzordnung& personen, const Eintrag* paare) const;
   void permutieren(Sitzordnung& personen, const Eintrag* herkunft);
 
   std::uint32_t plaetze_;
