@@ -256,7 +256,8 @@ TEST_F(SchutelTest, LangeSuchenWieGanzGezaehlt) {
       start.resize(f.n);
       std::iota(start.begin(), start.end(), 0);
       std::shuffle(start.begin(), start.end(), zufall);
-      start.push_back(Samel::punkte_differenz(start, daten) - 1000);
+      const std::int32_t richtig = Samel::punkte_differenz(start, daten);
+      start.push_back(richtig > 0 ? richtig - 1000 : richtig + 1000);
     }
     const auto matrix = start.empty() ? matrix_aus_punkte(punkte) : Startmatrix{};
     const auto suchen = [&](auto suche) {
