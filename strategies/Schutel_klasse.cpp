@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Pruefung.h"
+#include "Punkte_summe.h"
 #include "Punktestand.h"
 #include "Samel_klasse.h"
 #include "Tauschschritt.h"
@@ -92,15 +93,29 @@ void letzten_einsortieren(Liste& liste, std::size_t stelle) {
   drehen(pos_it, anfang + static_cast<std::ptrdiff_t>(gleich_ende) + 1, m - groesser_gleich);
 }
 
+// The score of Samel::punkte_differenz for persons known to have points:
+// a search's orders hold the checked start order's persons, only moved.
+// Without the check in the loop the values are read straight through.
+std::int32_t punkte_geprueft(const Sitzordnung& personen, const std::int32_t* punkte) {
+  return punkte_summe(personen, [punkte](std::int32_t p) { return punkte[p]; });
+}
+
 // One candidate of a search from the persons of the current order
-// (without its score), whose score `stand` holds: the exchanges, one pass
-// of the message loop, the score appended. The stand follows the
-// exchanges, so it scores the candidate as Samel::punkte_differenz would.
+// (without its score): the exchanges, one pass of the message loop, the
+// score appended. Where the step follows the exchanges in `stand`, which
+// holds the score of the current order, the score is the stand's; it is
+// the one Samel::punkte_differenz gives. Otherwise it is counted.
 void kandidat_machen(Sitzordnung& personen, Tauschschritt& schritt, Punktestand& stand,
-                     std::int32_t& punkte) {
-  schritt.tauschen(personen, stand);
-  g_nachrichten_schritt();
-  punkte = stand.wert();
+                     const Personendaten& daten, std::int32_t& punkte) {
+  if (schritt.folgt_den_tauschen()) {
+    schritt.tauschen(personen, stand);
+    g_nachrichten_schritt();
+    punkte = stand.wert();
+  } else {
+    schritt.tauschen(personen);
+    g_nachrichten_schritt();
+    punkte = punkte_geprueft(personen, daten.punkte.data());
+  }
   personen.push_back(punkte);
 }
 
@@ -179,7 +194,7 @@ std::vector<Sitzordnung> Schutel::schuteln(const Startmatrix& matrix, std::int32
   Tauschschritt schritt(daten.punkte.size(), anzahl_tausch);
   // The persons are the checked start order's, only ever moved, so each
   // has a points value. The last entry of a given start order need not be
-  // its persons' score, so the walk's first base is counted.
+  // its persons' score, so the walk's first base is counted for the stand.
   Punktestand stand(daten.punkte.data());
   stand.zaehlen(std::span(aktuell).first(aktuell.size() - 1));
   std::vector<Sitzordnung> behalten;
@@ -188,7 +203,7 @@ std::vector<Sitzordnung> Schutel::schuteln(const Startmatrix& matrix, std::int32
   std::int32_t punkte = 0;
   for (std::int32_t i = 0; i < anzahl_resultate; ++i) {
     aktuell.pop_back();
-    kandidat_machen(aktuell, schritt, stand, punkte);
+    kandidat_machen(aktuell, schritt, stand, daten, punkte);
     behalten.push_back(aktuell);
   }
   behalten = resultate_sortieren(std::move(behalten));
@@ -196,7 +211,7 @@ std::vector<Sitzordnung> Schutel::schuteln(const Startmatrix& matrix, std::int32
 
   do {
     aktuell.pop_back();
-    kandidat_machen(aktuell, schritt, stand, punkte);
+    kandidat_machen(aktuell, schritt, stand, daten, punkte);
     if (punkte <= schwelle) {
       behalten.back() = aktuell;  // the worst kept order gives way
       behalten = resultate_sortieren(std::move(behalten));
