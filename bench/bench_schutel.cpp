@@ -1,11 +1,16 @@
 // Speed of the shaking search.
 //
 // Schuteln: candidates per second of the search with a message step that
-// does nothing, today's way (a fresh std::mt19937 for every swap step,
-// Weg 0) next to the tabulated steps (Weg 1), in searches of 200,000 and
-// 2,000,000 candidates. Every search fills its own table, so the short
-// search pays for almost all 32,768 fills; a real search of a minute or
-// more makes tens of millions of candidates. Compare items_per_second.
+// does nothing, in searches of 200,000 and 2,000,000 candidates, three
+// ways side by side:
+//   Weg 0: a fresh std::mt19937 for every swap step, every score counted
+//          over all seats (the search as first built);
+//   Weg 1: the tabulated swap steps, every score counted over all seats;
+//   Weg 2: the program's search: tabulated steps, the score following the
+//          exchanges where that is cheaper.
+// Every search fills its own table, so the short search pays for almost
+// all 32,768 fills; a real search of a minute or more makes tens of
+// millions of candidates. Compare items_per_second.
 //
 // Sortieren: the result sort of 501 orders that are sorted but for the
 // last, as every kept candidate leaves them, against the literal passes.
@@ -51,7 +56,7 @@ Aufgabe aufgabe(std::size_t n, std::int32_t punkte_bis, std::int32_t resultate) 
 }
 
 void BM_Schuteln(benchmark::State& state) {
-  const bool neu = state.range(0) != 0;
+  const auto weg = state.range(0);
   const auto a =
       aufgabe(static_cast<std::size_t>(state.range(1)), static_cast<std::int32_t>(state.range(2)),
               static_cast<std::int32_t>(state.range(3)));
@@ -62,12 +67,20 @@ void BM_Schuteln(benchmark::State& state) {
   Zufallsquelle::zustand_setzen(Zufallsquelle::anfangszustand);
   for (auto _ : state) {
     Zaehluhr::kandidaten = 0;
-    if (neu) {
-      benchmark::DoNotOptimize(
-          Schutel::schuteln(a.matrix, a.resultate, 0, a.daten, tausch, 60, {}));
-    } else {
-      benchmark::DoNotOptimize(test::wortgetreu_schuteln(
-          a.matrix, a.resultate, 0, a.daten, tausch, 60, {}, &Zaehluhr::schritt, &Zaehluhr::lesen));
+    switch (weg) {
+      case 0:
+        benchmark::DoNotOptimize(test::wortgetreu_schuteln(a.matrix, a.resultate, 0, a.daten,
+                                                           tausch, 60, {}, &Zaehluhr::schritt,
+                                                           &Zaehluhr::lesen));
+        break;
+      case 1:
+        benchmark::DoNotOptimize(test::ganz_gezaehlt_schuteln(a.matrix, a.resultate, 0, a.daten,
+                                                              tausch, 60, {}, &Zaehluhr::schritt,
+                                                              &Zaehluhr::lesen));
+        break;
+      default:
+        benchmark::DoNotOptimize(
+            Schutel::schuteln(a.matrix, a.resultate, 0, a.daten, tausch, 60, {}));
     }
   }
   Schutel::uhr_setzen(nullptr);
@@ -77,9 +90,13 @@ void BM_Schuteln(benchmark::State& state) {
 
 BENCHMARK(BM_Schuteln)
     ->ArgNames({"Weg", "n", "bis", "Resultate", "Tausch", "Kandidaten"})
-    ->ArgsProduct({{0, 1}, {100}, {100}, {50}, {10}, {200'000, 2'000'000}})
-    ->ArgsProduct({{0, 1}, {20}, {5}, {500}, {10}, {200'000}})
-    ->ArgsProduct({{0, 1}, {100}, {100}, {50}, {500}, {200'000}})
+    ->ArgsProduct({{0, 1, 2}, {100}, {100}, {50}, {10}, {200'000, 2'000'000}})
+    ->ArgsProduct({{0, 1, 2}, {1000}, {100}, {50}, {10}, {200'000, 2'000'000}})
+    ->ArgsProduct({{0, 1, 2}, {20}, {5}, {500}, {10}, {200'000}})
+    ->ArgsProduct({{0, 1, 2}, {100}, {100}, {50}, {500}, {200'000}})
+    // Where the score just still follows the exchanges.
+    ->ArgsProduct({{1, 2}, {100}, {100}, {50}, {6}, {2'000'000}})
+    ->ArgsProduct({{1, 2}, {1000}, {100}, {50}, {62}, {2'000'000}})
     ->Unit(benchmark::kMillisecond);
 
 // 501 orders of 21 entries, ascending, then a new last order with a random

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <span>
 #include <string>
 #include <utility>
 
 #include "Pruefung.h"
 #include "Punkte_summe.h"
+#include "Punktestand.h"
 #include "Samel_klasse.h"
 #include "Tauschschritt.h"
 
@@ -100,12 +102,20 @@ std::int32_t punkte_geprueft(const Sitzordnung& personen, const std::int32_t* pu
 
 // One candidate of a search from the persons of the current order
 // (without its score): the exchanges, one pass of the message loop, the
-// score appended.
-void kandidat_machen(Sitzordnung& personen, Tauschschritt& schritt, const Personendaten& daten,
-                     std::int32_t& punkte) {
-  schritt.tauschen(personen);
-  g_nachrichten_schritt();
-  punkte = punkte_geprueft(personen, daten.punkte.data());
+// score appended. Where the step follows the exchanges in `stand`, which
+// holds the score of the current order, the score is the stand's; it is
+// the one Samel::punkte_differenz gives. Otherwise it is counted.
+void kandidat_machen(Sitzordnung& personen, Tauschschritt& schritt, Punktestand& stand,
+                     const Personendaten& daten, std::int32_t& punkte) {
+  if (schritt.folgt_den_tauschen()) {
+    schritt.tauschen(personen, stand);
+    g_nachrichten_schritt();
+    punkte = stand.wert();
+  } else {
+    schritt.tauschen(personen);
+    g_nachrichten_schritt();
+    punkte = punkte_geprueft(personen, daten.punkte.data());
+  }
   personen.push_back(punkte);
 }
 
@@ -182,13 +192,18 @@ std::vector<Sitzordnung> Schutel::schuteln(const Startmatrix& matrix, std::int32
   Sitzordnung aktuell = anfangs_ordnung(matrix, start_person, daten, std::move(start));
 
   Tauschschritt schritt(daten.punkte.size(), anzahl_tausch);
+  // The persons are the checked start order's, only ever moved, so each
+  // has a points value. The last entry of a given start order need not be
+  // its persons' score, so the walk's first base is counted for the stand.
+  Punktestand stand(daten.punkte.data());
+  stand.zaehlen(std::span(aktuell).first(aktuell.size() - 1));
   std::vector<Sitzordnung> behalten;
   behalten.reserve(static_cast<std::size_t>(anzahl_resultate) + 1);
   behalten.push_back(aktuell);
   std::int32_t punkte = 0;
   for (std::int32_t i = 0; i < anzahl_resultate; ++i) {
     aktuell.pop_back();
-    kandidat_machen(aktuell, schritt, daten, punkte);
+    kandidat_machen(aktuell, schritt, stand, daten, punkte);
     behalten.push_back(aktuell);
   }
   behalten = resultate_sortieren(std::move(behalten));
@@ -196,7 +211,7 @@ std::vector<Sitzordnung> Schutel::schuteln(const Startmatrix& matrix, std::int32
 
   do {
     aktuell.pop_back();
-    kandidat_machen(aktuell, schritt, daten, punkte);
+    kandidat_machen(aktuell, schritt, stand, daten, punkte);
     if (punkte <= schwelle) {
       behalten.back() = aktuell;  // the worst kept order gives way
       behalten = resultate_sortieren(std::move(behalten));

@@ -20,6 +20,12 @@ constexpr std::size_t groesste_tabelle_plaetze = std::size_t{1} << 16;
 constexpr std::size_t buendel = 4;
 constexpr int vorschau_schritte = 16;
 
+// Following one exchange in the score costs about as much as counting
+// twelve to fifteen seats in full, the fewer seats the more (measured in
+// bench_schutel): following pays, with a margin, while the exchanges
+// number at most this share of the seats.
+constexpr std::size_t plaetze_je_gefolgtem_tausch = 16;
+
 // A position 0..n-1, every one equally likely (n > 0). Inline, so that
 // the compiler weighs it for the exchange loops as it did in the header.
 inline std::uint32_t position(Mt19937& generator, std::uint32_t n) {
@@ -57,6 +63,8 @@ Tauschschritt::Tauschschritt(std::size_t plaetze, std::int32_t anzahl_tausch, st
     throw Eingabe_fehler("Zum Tauschen werden mindestens zwei Plätze gebraucht");
   }
   form_ = form_waehlen(budget);
+  nachfuehren_ = (form_ == Form::direkt || form_ == Form::tauschliste) &&
+                 static_cast<std::size_t>(anzahl_tausch_) * plaetze_je_gefolgtem_tausch <= plaetze;
   if (form_ == Form::permutation) {
     // Room for the score that the caller appends after the step.
     puffer_.reserve(plaetze + 1);
@@ -79,18 +87,30 @@ Tauschschritt::Form Tauschschritt::form_waehlen(std::size_t budget) {
   return zusammensetzen ? Form::permutation : Form::tauschliste;
 }
 
-void Tauschschritt::tauschen(Sitzordnung& personen) {
+std::uint32_t Tauschschritt::wert_ziehen(const Sitzordnung& personen) const {
   if (personen.size() != plaetze_) {
     throw Eingabe_fehler("Die Sitzordnung hat nicht die Länge des Tauschschritts");
   }
   Zufallsquelle::ziehen();
-  const auto wert = static_cast<std::uint32_t>(Zufallsquelle::ziehen());
+  return static_cast<std::uint32_t>(Zufallsquelle::ziehen());
+}
+
+template <typename Tausch>
+void Tauschschritt::direkt_tauschen(std::uint32_t wert, Tausch&& tausch) const {
+  Mt19937 generator(wert);
+  tausche_ziehen(generator, plaetze_, anzahl_tausch_, tausch);
+}
+
+void Tauschschritt::tauschen(Sitzordnung& personen) {
+  const std::uint32_t wert = wert_ziehen(personen);
   switch (form_) {
     case Form::ohne_tausch:
       return;
-    case Form::direkt:
-      direkt_tauschen(personen, wert);
+    case Form::direkt: {
+      std::int32_t* p = personen.data();
+      direkt_tauschen(wert, [p](std::uint32_t a, std::uint32_t b) { std::swap(p[a], p[b]); });
       return;
+    }
     case Form::tauschliste:
       if (!gefuellt_[wert]) fuellen(wert);
       liste_anwenden(personen, eintrag(wert));
@@ -102,10 +122,22 @@ void Tauschschritt::tauschen(Sitzordnung& personen) {
   }
 }
 
-void Tauschschritt::direkt_tauschen(Sitzordnung& personen, std::uint32_t wert) const {
-  Mt19937 generator(wert);
-  tausche_ziehen(generator, plaetze_, anzahl_tausch_,
-                 [&](std::uint32_t a, std::uint32_t b) { std::swap(personen[a], personen[b]); });
+void Tauschschritt::tauschen(Sitzordnung& personen, Punktestand& stand) {
+  if (!nachfuehren_) {
+    tauschen(personen);
+    if (form_ != Form::ohne_tausch) stand.zaehlen(personen);
+    return;
+  }
+  const std::uint32_t wert = wert_ziehen(personen);
+  std::int32_t* p = personen.data();
+  const std::size_t n = plaetze_;
+  if (form_ == Form::direkt) {
+    direkt_tauschen(
+        wert, [p, n, &stand](std::uint32_t a, std::uint32_t b) { stand.tauschen(p, n, a, b); });
+    return;
+  }
+  if (!gefuellt_[wert]) fuellen(wert);
+  stand.tauschen(p, n, eintrag(wert), anzahl_tausch_);
 }
 
 // The seed values of the next steps that still lack their entry are

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "Mt19937.h"
+#include "Punktestand.h"
 #include "Typen.h"
 
 namespace merovalquint {
@@ -45,7 +46,13 @@ class Tauschschritt {
   // same capacity. Makes no allocation.
   void tauschen(Sitzordnung& personen);
 
+  // The same step, with `stand`, the score of `personen`, kept up to date:
+  // exchange by exchange where that costs less than counting the score
+  // anew, otherwise counted in full after the exchanges.
+  void tauschen(Sitzordnung& personen, Punktestand& stand);
+
   Form form() const { return form_; }
+  bool folgt_den_tauschen() const { return nachfuehren_; }
 
  private:
   using Eintrag = std::uint16_t;
@@ -57,7 +64,9 @@ class Tauschschritt {
   Eintrag* eintrag(std::uint32_t wert) {
     return tabelle_.get() + static_cast<std::size_t>(wert) * eintrag_laenge_;
   }
-  void direkt_tauschen(Sitzordnung& personen, std::uint32_t wert) const;
+  std::uint32_t wert_ziehen(const Sitzordnung& personen) const;
+  template <typename Tausch>
+  void direkt_tauschen(std::uint32_t wert, Tausch&& tausch) const;
   void fuellen(std::uint32_t wert);
   void liste_fuellen(std::uint32_t wert, Mt19937& generator);
   void permutation_fuellen(std::uint32_t wert, Mt19937& generator);
@@ -67,6 +76,7 @@ class Tauschschritt {
   std::uint32_t plaetze_;
   std::int32_t anzahl_tausch_;
   Form form_ = Form::direkt;
+  bool nachfuehren_ = false;
   std::size_t eintrag_laenge_ = 0;
   std::unique_ptr<Eintrag[]> tabelle_;
   std::bitset<seed_werte> gefuellt_;

@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "Punkte_summe.h"
 #include "Samel_klasse.h"
 #include "Schutel_klasse.h"
+#include "Tauschschritt.h"
 #include "Typen.h"
 #include "Zufallsquelle.h"
 
@@ -65,28 +67,29 @@ inline Sitzordnung wortgetreu_tauschen(Sitzordnung ordnung, const Personendaten&
   return ordnung;
 }
 
-// The search loop around it, with the message step and the clock passed
-// in; the sort is the program's, which its own tests hold to the passes.
-inline std::vector<Sitzordnung> wortgetreu_schuteln(
-    const Startmatrix& matrix, std::int32_t anzahl_resultate, std::int32_t start_person,
-    const Personendaten& daten, std::int32_t anzahl_tausch, std::int32_t sekunden,
-    const Sitzordnung& start, void (*nachrichten_schritt)(), std::int64_t (*uhr)()) {
+// The search loop, with the message step and the clock passed in, around
+// `kandidat(personen, punkte)`, which makes a scored candidate from the
+// persons of the current order; the sort is the program's, which its own
+// tests hold to the passes.
+template <typename Kandidat>
+std::vector<Sitzordnung> suchen_mit(Kandidat&& kandidat, const Startmatrix& matrix,
+                                    std::int32_t anzahl_resultate, std::int32_t start_person,
+                                    const Personendaten& daten, std::int32_t sekunden,
+                                    const Sitzordnung& start, std::int64_t (*uhr)()) {
   const std::int64_t ende = uhr() + sekunden;
   Sitzordnung aktuell = start.empty() ? Samel::setzen_frei(matrix, start_person, daten) : start;
   std::vector<Sitzordnung> behalten = {aktuell};
   std::int32_t punkte = 0;
   for (std::int32_t i = 0; i < anzahl_resultate; ++i) {
     aktuell.pop_back();
-    aktuell =
-        wortgetreu_tauschen(std::move(aktuell), daten, anzahl_tausch, punkte, nachrichten_schritt);
+    kandidat(aktuell, punkte);
     behalten.push_back(aktuell);
   }
   behalten = Schutel::resultate_sortieren(std::move(behalten));
   std::int32_t schwelle = behalten.back().back();
   do {
     aktuell.pop_back();
-    aktuell =
-        wortgetreu_tauschen(std::move(aktuell), daten, anzahl_tausch, punkte, nachrichten_schritt);
+    kandidat(aktuell, punkte);
     if (punkte <= schwelle) {
       behalten.back() = aktuell;
       behalten = Schutel::resultate_sortieren(std::move(behalten));
@@ -94,6 +97,35 @@ inline std::vector<Sitzordnung> wortgetreu_schuteln(
     }
   } while (uhr() < ende);
   return behalten;
+}
+
+inline std::vector<Sitzordnung> wortgetreu_schuteln(
+    const Startmatrix& matrix, std::int32_t anzahl_resultate, std::int32_t start_person,
+    const Personendaten& daten, std::int32_t anzahl_tausch, std::int32_t sekunden,
+    const Sitzordnung& start, void (*nachrichten_schritt)(), std::int64_t (*uhr)()) {
+  const auto kandidat = [&](Sitzordnung& personen, std::int32_t& punkte) {
+    personen =
+        wortgetreu_tauschen(std::move(personen), daten, anzahl_tausch, punkte, nachrichten_schritt);
+  };
+  return suchen_mit(kandidat, matrix, anzahl_resultate, start_person, daten, sekunden, start, uhr);
+}
+
+// The search with the tabulated swap steps and every candidate's score
+// counted over all its seats: what following the score through the
+// exchanges is measured against.
+inline std::vector<Sitzordnung> ganz_gezaehlt_schuteln(
+    const Startmatrix& matrix, std::int32_t anzahl_resultate, std::int32_t start_person,
+    const Personendaten& daten, std::int32_t anzahl_tausch, std::int32_t sekunden,
+    const Sitzordnung& start, void (*nachrichten_schritt)(), std::int64_t (*uhr)()) {
+  Tauschschritt schritt(daten.punkte.size(), anzahl_tausch);
+  const std::int32_t* werte = daten.punkte.data();
+  const auto kandidat = [&](Sitzordnung& personen, std::int32_t& punkte) {
+    schritt.tauschen(personen);
+    nachrichten_schritt();
+    punkte = punkte_summe(personen, [werte](std::int32_t p) { return werte[p]; });
+    personen.push_back(punkte);
+  };
+  return suchen_mit(kandidat, matrix, anzahl_resultate, start_person, daten, sekunden, start, uhr);
 }
 
 }  // namespace merovalquint::test

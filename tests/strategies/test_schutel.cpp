@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <numeric>
 
 #include "Hilfen.h"
 #include "Samel_klasse.h"
 #include "Schutel_klasse.h"
+#include "Tauschschritt.h"
+#include "Wortgetreu.h"
 #include "Zufallsquelle.h"
 
 namespace merovalquint {
@@ -216,6 +219,65 @@ TEST_F(SchutelTest, BehaltenNachDerRegel) {
     EXPECT_EQ(Schutel::schuteln(matrix, resultate, 0, daten, 2, 60, start), erwartet)
         << resultate << " Resultate";
   }
+}
+
+// Long searches against the search that counts every candidate's score
+// over all seats: the same kept orders and the same draws, whether the
+// score follows the exchanges or is counted. The points hold many 0s and
+// the ends of the 32-bit range; a given start order carries a score that
+// is not its persons', which the first candidate must not build on.
+TEST_F(SchutelTest, LangeSuchenWieGanzGezaehlt) {
+  struct Fall {
+    std::size_t n;
+    std::int32_t tausch, resultate;
+    int kandidaten;
+    bool start_mit_falscher_punktzahl;
+  };
+  // With 100 and 1000 seats on either side of where the score stops
+  // following the exchanges; 9000 seats draw every step anew.
+  const std::vector<Fall> faelle = {
+      {2, 1, 3, 5000, false},      {3, 2, 10, 5000, true},      {20, 1, 500, 20000, false},
+      {20, 1, 5, 20000, true},     {100, 6, 50, 20000, false},  {100, 7, 50, 20000, true},
+      {100, 0, 5, 200, true},      {1000, 10, 50, 20000, true}, {1000, 1, 500, 5000, false},
+      {1000, 62, 20, 5000, false}, {1000, 63, 20, 5000, true},  {9000, 520, 5, 1000, true},
+  };
+  const std::vector<std::int32_t> werte = {0, 0, 0, 1, 2, -3, 17, 60, INT_MIN, INT_MAX};
+  std::mt19937 zufall(29);
+  int folgend = 0;
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.n << " Plätze, " << f.tausch << " Tausche");
+    folgend += Tauschschritt(f.n, f.tausch).folgt_den_tauschen() ? 1 : 0;
+    std::vector<std::int32_t> punkte(f.n);
+    std::uniform_int_distribution<std::size_t> wert(0, werte.size() - 1);
+    for (auto& p : punkte) p = werte[wert(zufall)];
+    const auto daten = daten_aus_punkte(punkte);
+    Sitzordnung start;
+    if (f.start_mit_falscher_punktzahl) {
+      start.resize(f.n);
+      std::iota(start.begin(), start.end(), 0);
+      std::shuffle(start.begin(), start.end(), zufall);
+      const std::int32_t richtig = Samel::punkte_differenz(start, daten);
+      start.push_back(richtig > 0 ? richtig - 1000 : richtig + 1000);
+    }
+    const auto matrix = start.empty() ? matrix_aus_punkte(punkte) : Startmatrix{};
+    const auto suchen = [&](auto suche) {
+      Zufallsquelle::zustand_setzen(Zufallsquelle::anfangszustand);
+      Gestellte_uhr::kandidaten = 0;
+      auto ergebnis = suche(matrix, f.resultate, 0, daten, f.tausch, 60, start);
+      EXPECT_EQ(Gestellte_uhr::kandidaten, f.resultate + f.kandidaten);
+      return std::pair{ergebnis, Zufallsquelle::zustand()};
+    };
+    kandidaten_begrenzen(f.resultate + f.kandidaten);
+    const auto neu = suchen(&Schutel::schuteln);
+    const auto alt = suchen([](auto&&... argumente) {
+      return test::wortgetreu_schuteln(argumente..., &Gestellte_uhr::schritt,
+                                       &Gestellte_uhr::lesen);
+    });
+    EXPECT_EQ(neu, alt);
+  }
+  // Both ways of scoring are among the cases.
+  EXPECT_GT(folgend, 0);
+  EXPECT_LT(folgend, static_cast<int>(faelle.size()));
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <numeric>
 #include <random>
 
 #include "Hilfen.h"
 #include "Mt19937.h"
+#include "Punktestand.h"
+#include "Samel_klasse.h"
 #include "Schutel_klasse.h"
 #include "Tauschschritt.h"
 #include "Wortgetreu.h"
@@ -109,6 +112,7 @@ std::vector<Lauf> laeufe() {
   }
   alle.push_back({1100, 600, 2000});
   alle.push_back({100, 10, 10000, 0});
+  alle.push_back({1000, 10, 10000, 0});
   return alle;
 }
 
@@ -128,6 +132,38 @@ TEST(Tauschschritt, GleicheTauscheWieDerSchrittVonHeute) {
       test::wortgetreu_austauschen(alt, lauf.tausch);
       ASSERT_EQ(Zufallsquelle::zustand(), nachher) << "Schritt " << k;
       ASSERT_EQ(neu, alt) << "Schritt " << k;
+    }
+  }
+}
+
+// The step that keeps a score up to date makes the same exchanges and
+// draws, and its score is the count of the persons after every step, in
+// every form, following the exchanges or counting anew.
+TEST(Tauschschritt, PunkteNachJedemSchritt) {
+  std::mt19937 zufall(31);
+  for (const Lauf& lauf : laeufe()) {
+    SCOPED_TRACE(testing::Message() << lauf.n << " Plätze, " << lauf.tausch << " Tausche");
+    auto punkte = test::zufalls_punkte(zufall, lauf.n, 3);  // a 0 in every fourth seat
+    punkte.front() = INT_MAX;
+    punkte.back() = INT_MIN;
+    const auto daten = test::daten_aus_punkte(punkte);
+    Zufallsquelle::zustand_setzen(Zufallsquelle::anfangszustand);
+    Tauschschritt mit_stand(lauf.n, lauf.tausch, lauf.budget);
+    Tauschschritt ohne_stand(lauf.n, lauf.tausch, lauf.budget);
+    Sitzordnung neu(lauf.n);
+    std::iota(neu.begin(), neu.end(), 0);
+    Sitzordnung alt = neu;
+    Punktestand stand(daten.punkte.data());
+    stand.zaehlen(neu);
+    for (int k = 0; k < lauf.schritte; ++k) {
+      const std::uint32_t vorher = Zufallsquelle::zustand();
+      mit_stand.tauschen(neu, stand);
+      const std::uint32_t nachher = Zufallsquelle::zustand();
+      Zufallsquelle::zustand_setzen(vorher);
+      ohne_stand.tauschen(alt);
+      ASSERT_EQ(Zufallsquelle::zustand(), nachher) << "Schritt " << k;
+      ASSERT_EQ(neu, alt) << "Schritt " << k;
+      ASSERT_EQ(stand.wert(), Samel::punkte_differenz(neu, daten)) << "Schritt " << k;
     }
   }
 }
