@@ -5,10 +5,21 @@
 #include "Hilfe_taste.h"
 #include "Meldung.h"
 #include "Synchron.h"
+#include "Verteiler.h"
 
 namespace merovalquint::plattform {
 
-Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
+namespace {
+
+// The dispatcher has to be in place before QApplication makes its own.
+int& mit_verteiler(int& argc) {
+  Verteiler::einsetzen();
+  return argc;
+}
+
+}  // namespace
+
+Anwendung::Anwendung(int& argc, char** argv) : QApplication(mit_verteiler(argc), argv) {
   installEventFilter(new Hilfe_taste(this));
   new Synchron(this);  // serves the calls other threads hand to this one
 }
