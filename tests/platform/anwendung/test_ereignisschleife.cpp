@@ -54,12 +54,12 @@ struct Quelle {
   std::shared_ptr<void> halter;  // what has to live until it is served
 };
 
-using Quellenbau = std::function<Quelle(QWidget& fenster, std::function<void()> bedient)>;
+using Quellenbau = std::function<Quelle(QWidget& fenster, const std::function<void()>& bedient)>;
 
-Quelle fensterereignis(QEvent::Type art, std::function<void()> bedient,
+Quelle fensterereignis(QEvent::Type art, const std::function<void()>& bedient,
                        std::function<void()> senden) {
   auto erstes = std::make_shared<Erstes_ereignis>(art);
-  erstes->bei_ankunft = std::move(bedient);
+  erstes->bei_ankunft = bedient;
   return {std::move(senden), erstes};
 }
 
@@ -125,42 +125,42 @@ class Test_ereignisschleife : public QObject {
     QTest::addColumn<bool>("voll");
     const std::pair<const char*, Quellenbau> quellen[] = {
         {"gepostetes Ereignis",
-         [](QWidget& fenster, std::function<void()> bedient) -> Quelle {
+         [](QWidget& fenster, const std::function<void()>& bedient) -> Quelle {
            return {[&fenster, bedient] {
                      QMetaObject::invokeMethod(&fenster, bedient, Qt::QueuedConnection);
                    },
                    nullptr};
          }},
         {"Taste",
-         [](QWidget& fenster, std::function<void()> bedient) {
-           return fensterereignis(QEvent::KeyPress, std::move(bedient), [&fenster] {
+         [](QWidget& fenster, const std::function<void()>& bedient) {
+           return fensterereignis(QEvent::KeyPress, bedient, [&fenster] {
              QWindowSystemInterface::handleKeyEvent<Async>(fenster.windowHandle(), QEvent::KeyPress,
                                                            Qt::Key_A, Qt::NoModifier, "a");
            });
          }},
         {"Mausklick",
-         [](QWidget& fenster, std::function<void()> bedient) {
-           return fensterereignis(QEvent::MouseButtonPress, std::move(bedient), [&fenster] {
+         [](QWidget& fenster, const std::function<void()>& bedient) {
+           return fensterereignis(QEvent::MouseButtonPress, bedient, [&fenster] {
              QWindowSystemInterface::handleMouseEvent<Async>(
                  fenster.windowHandle(), QPointF(5, 5), fenster.mapToGlobal(QPointF(5, 5)),
                  Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
            });
          }},
         {"Freilegen",
-         [](QWidget& fenster, std::function<void()> bedient) {
-           return fensterereignis(QEvent::Expose, std::move(bedient), [&fenster] {
+         [](QWidget& fenster, const std::function<void()>& bedient) {
+           return fensterereignis(QEvent::Expose, bedient, [&fenster] {
              QWindowSystemInterface::handleExposeEvent<Async>(fenster.windowHandle(),
                                                               QRect(0, 0, 50, 50));
            });
          }},
         {"Schliessen",
-         [](QWidget& fenster, std::function<void()> bedient) {
-           return fensterereignis(QEvent::Close, std::move(bedient), [&fenster] {
+         [](QWidget& fenster, const std::function<void()>& bedient) {
+           return fensterereignis(QEvent::Close, bedient, [&fenster] {
              QWindowSystemInterface::handleCloseEvent<Async>(fenster.windowHandle());
            });
          }},
         {"Aufruf aus einem Faden",
-         [](QWidget&, std::function<void()> bedient) -> Quelle {
+         [](QWidget&, const std::function<void()>& bedient) -> Quelle {
            auto faden = std::make_shared<std::thread>();
            return {[faden, bedient] {
                      *faden = std::thread([bedient] { plattform::synchron_ausfuehren(bedient); });
@@ -171,14 +171,14 @@ class Test_ereignisschleife : public QObject {
                    })};
          }},
         {"Zeitgeber 0 ms",
-         [](QWidget&, std::function<void()> bedient) -> Quelle {
+         [](QWidget&, const std::function<void()>& bedient) -> Quelle {
            auto uhr = std::make_shared<QTimer>();
            uhr->setSingleShot(true);
            QObject::connect(uhr.get(), &QTimer::timeout, bedient);
            return {[uhr] { uhr->start(0); }, uhr};
          }},
         {"Zeitgeber 20 ms",
-         [](QWidget&, std::function<void()> bedient) -> Quelle {
+         [](QWidget&, const std::function<void()>& bedient) -> Quelle {
            auto uhr = std::make_shared<QTimer>();
            uhr->setSingleShot(true);
            uhr->setTimerType(Qt::PreciseTimer);
@@ -190,7 +190,7 @@ class Test_ereignisschleife : public QObject {
                    uhr};
          }},
         {"Socket-Melder",
-         [](QWidget&, std::function<void()> bedient) -> Quelle {
+         [](QWidget&, const std::function<void()>& bedient) -> Quelle {
            auto rohr = std::make_shared<std::array<int, 2>>();
            if (pipe(rohr->data()) != 0) return {};
            auto melder = std::make_shared<QSocketNotifier>((*rohr)[0], QSocketNotifier::Read);
