@@ -5,9 +5,7 @@
 #include <QTabWidget>
 
 #include "Anwendung.h"
-#include "Befehl_ablauf.h"
 #include "Ribbon.h"
-#include "Schutel_klasse.h"
 #include "Stuhl_main.h"
 #include "Zeichenflaeche.h"
 
@@ -16,8 +14,6 @@ namespace merovalquint {
 void Tmain_stuhl::handler_binden() {
   aktionen_binden();
   steuerelemente_binden();
-  // The shaking search lets the message loop run once per candidate.
-  Schutel::nachrichten_schritt_setzen(&befehl::nachrichten_einmal);
 }
 
 void Tmain_stuhl::aktion_binden(QAction* aktion, void (Tmain_stuhl::*handler)(QObject*)) {

@@ -33,6 +33,16 @@ class Suche_zaehlen {
   Suche_zaehlen& operator=(const Suche_zaehlen&) = delete;
 };
 
+// The search lets the message loop run once per candidate, for as long as
+// it lives.
+class Schleife_laufen_lassen {
+ public:
+  Schleife_laufen_lassen() { Schutel::nachrichten_schritt_setzen(&nachrichten_einmal); }
+  ~Schleife_laufen_lassen() { Schutel::nachrichten_schritt_setzen(nullptr); }
+  Schleife_laufen_lassen(const Schleife_laufen_lassen&) = delete;
+  Schleife_laufen_lassen& operator=(const Schleife_laufen_lassen&) = delete;
+};
+
 // What the dialog asked for, read after OK.
 struct Auftrag {
   std::int32_t anzahl_tausch;
@@ -55,6 +65,7 @@ std::optional<std::vector<Sitzordnung>> suchen(const Startmatrix& matrix,
   TZeit uhr(false, auftrag.sekunden);
   try {
     Suche_zaehlen zaehlen;
+    Schleife_laufen_lassen schleife;
     return Schutel::schuteln(matrix, auftrag.anzahl_resultate, auftrag.start_person, daten,
                              auftrag.anzahl_tausch, auftrag.sekunden, start);
   } catch (const Suche_beendet&) {

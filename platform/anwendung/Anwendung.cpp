@@ -6,10 +6,21 @@
 #include "Meldung.h"
 #include "Modal_sichtbar.h"
 #include "Synchron.h"
+#include "Verteiler.h"
 
 namespace merovalquint::plattform {
 
-Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
+namespace {
+
+// The dispatcher has to be in place before QApplication makes its own.
+int& mit_verteiler(int& argc) {
+  Verteiler::einsetzen();
+  return argc;
+}
+
+}  // namespace
+
+Anwendung::Anwendung(int& argc, char** argv) : QApplication(mit_verteiler(argc), argv) {
   installEventFilter(new Hilfe_taste(this));
   installEventFilter(new Modal_sichtbar(this));
   new Synchron(this);  // serves the calls other threads hand to this one

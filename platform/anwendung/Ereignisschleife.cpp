@@ -2,14 +2,20 @@
 
 #include <QAbstractEventDispatcher>
 
+#include "Verteiler.h"
+
 namespace merovalquint::plattform {
 
-// Straight to the thread's dispatcher: the pass costs what one of its
-// iterations costs and nothing more. With the GLib dispatcher that Qt uses
-// on Linux that is one iteration of the GLib main context, which also
-// serves the GLib sources of other libraries that share it.
+// On the program's own dispatcher a pass runs only when something may
+// wait: when nothing does, a full pass would find nothing, and its system
+// call is the greater part of a candidate's cost in the shaking search.
+// Elsewhere straight to the thread's dispatcher: one of its iterations.
 void ereignisse_einmal() {
-  if (QAbstractEventDispatcher* verteiler = QAbstractEventDispatcher::instance()) {
+  QAbstractEventDispatcher* verteiler = QAbstractEventDispatcher::instance();
+  if (!verteiler) return;
+  if (verteiler == Verteiler::instanz()) {
+    Verteiler::instanz()->einmal_wenn_noetig();
+  } else {
     verteiler->processEvents(QEventLoop::AllEvents);
   }
 }

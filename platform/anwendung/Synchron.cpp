@@ -1,5 +1,6 @@
 #include "Synchron.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QThread>
@@ -43,6 +44,8 @@ void Synchron::wecken() {
 #ifdef __linux__
   if (wecker_ >= 0) {
     eventfd_write(wecker_, 1);
+    // The dispatcher learns of the call now, not when it next polls.
+    if (auto* verteiler = QAbstractEventDispatcher::instance(thread())) verteiler->wakeUp();
     return;
   }
 #endif

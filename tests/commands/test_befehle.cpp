@@ -1,6 +1,8 @@
 // The placement commands in the real window: their course, their status
 // texts, the order of their warnings, the page they write and show, and
 // what they refuse to compute.
+#include <qpa/qwindowsysteminterface.h>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,9 +15,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <cerrno>
 #include <clocale>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +41,7 @@
 #include "Statusleiste.h"
 #include "Stuhl_main.h"
 #include "Testumgebung.h"
+#include "Thread_zeit.h"
 #include "Webbrowser.h"
 
 using namespace merovalquint;
@@ -90,6 +96,52 @@ struct Kurze_suche {
     waehrenddessen = nullptr;
   }
 };
+
+// A search whose clock stops after `grenze` reads and tells each read, by
+// its number, to `bei_jedem`; between two reads lies one candidate with
+// its pass of the event loop.
+struct Gezaehlte_suche {
+  static inline int gelesen = 0;
+  static inline int grenze = 0;
+  static inline std::function<void(int)> bei_jedem;
+  static std::int64_t uhr() {
+    ++gelesen;
+    if (bei_jedem) bei_jedem(gelesen);
+    return gelesen > grenze ? 4'000'000'000 : 0;
+  }
+  explicit Gezaehlte_suche(int n) {
+    gelesen = 0;
+    grenze = n;
+    Schutel::uhr_setzen(&uhr);
+  }
+  ~Gezaehlte_suche() {
+    Schutel::uhr_setzen(nullptr);
+    bei_jedem = nullptr;
+  }
+  Gezaehlte_suche(const Gezaehlte_suche&) = delete;
+  Gezaehlte_suche& operator=(const Gezaehlte_suche&) = delete;
+};
+
+// Notes the first spontaneous event of one type, wherever it goes.
+class Erstes_ereignis : public QObject {
+ public:
+  explicit Erstes_ereignis(QEvent::Type art) : art_(art) { qApp->installEventFilter(this); }
+  ~Erstes_ereignis() override { qApp->removeEventFilter(this); }
+  Erstes_ereignis(const Erstes_ereignis&) = delete;
+  Erstes_ereignis& operator=(const Erstes_ereignis&) = delete;
+  bool gesehen = false;
+
+ protected:
+  bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+    if (ereignis->type() == art_ && ereignis->spontaneous()) gesehen = true;
+    return QObject::eventFilter(ziel, ereignis);
+  }
+
+ private:
+  QEvent::Type art_;
+};
+
+using Async = QWindowSystemInterface::AsynchronousDelivery;
 
 }  // namespace
 
@@ -498,6 +550,81 @@ class Test_befehle : public QObject {
     QCOMPARE(s.texte(), QStringList{"<Parameter zum Schüteln>"});
     QVERIFY(f->resultat.empty());
     QVERIFY(QApplication::overrideCursor() == nullptr);
+  }
+
+  // What arrives during a search is served by the pass of the very next
+  // candidate: the window system's input and exposure as the platform
+  // hands them over, a timer that has come due, and the countdown clock's
+  // display, a call from its own thread.
+  void waehrendDerSucheBeimNaechstenKandidatenBedient_data() {
+    QTest::addColumn<QString>("quelle");
+    for (const char* quelle : {"Taste", "Mausklick", "Freilegen", "Zeitgeber", "Countdown"}) {
+      QTest::newRow(quelle) << QString::fromLatin1(quelle);
+    }
+  }
+  void waehrendDerSucheBeimNaechstenKandidatenBedient() {
+    QFETCH(QString, quelle);
+    Sammler s;
+    s.dialog = [](QDialog* d) { d->accept(); };
+    QWindow* fenster = f->windowHandle();
+    const QPoint in_der_statusleiste = f->stab_stuhl->mapTo(f.get(), QPoint(3, 3));
+    const std::map<QString, QEvent::Type> arten = {{"Taste", QEvent::KeyPress},
+                                                   {"Mausklick", QEvent::MouseButtonPress},
+                                                   {"Freilegen", QEvent::Expose},
+                                                   {"Zeitgeber", QEvent::Timer}};
+    Erstes_ereignis erstes(arten.count(quelle) ? arten.at(quelle) : QEvent::None);
+    QTimer zeitgeber;
+    zeitgeber.setSingleShot(true);
+    zeitgeber.setTimerType(Qt::PreciseTimer);
+    bool zeitgeber_gelaufen = false;
+    connect(&zeitgeber, &QTimer::timeout, [&] { zeitgeber_gelaufen = true; });
+
+    std::optional<bool> beim_naechsten;
+    Gezaehlte_suche suche(10);
+    Gezaehlte_suche::bei_jedem = [&](int gelesen) {
+      if (gelesen == 3) {
+        if (quelle == "Taste") {
+          QWindowSystemInterface::handleKeyEvent<Async>(fenster, QEvent::KeyPress, Qt::Key_A,
+                                                        Qt::NoModifier, "a");
+        } else if (quelle == "Mausklick") {
+          QWindowSystemInterface::handleMouseEvent<Async>(
+              fenster, in_der_statusleiste, f->mapToGlobal(in_der_statusleiste), Qt::LeftButton,
+              Qt::LeftButton, QEvent::MouseButtonPress);
+        } else if (quelle == "Freilegen") {
+          QWindowSystemInterface::handleExposeEvent<Async>(fenster, QRect(QPoint(), f->size()));
+        } else if (quelle == "Zeitgeber") {
+          zeitgeber.start(20);
+          QThread::msleep(40);  // due now
+        } else {
+          // The clock's first display, of the full time, waits.
+          f->stab_stuhl->panel_setzen(0, QStringLiteral("vorher"));
+          QThread::msleep(TZeit::pause_ms + 300);
+        }
+      } else if (gelesen == 4) {
+        beim_naechsten = quelle == "Zeitgeber"   ? zeitgeber_gelaufen
+                         : quelle == "Countdown" ? f->stab_stuhl->panel_text(0) == "60"
+                                                 : erstes.gesehen;
+      }
+    };
+    f->act_schutel->trigger();
+    QVERIFY(beim_naechsten.has_value());
+    QVERIFY(*beim_naechsten);
+    QCOMPARE(f->resultat.size(), 2u);
+  }
+
+  // Closed by the window system during a search, the window ends it at
+  // the very next candidate.
+  void vomFenstersystemGeschlossenEndetDieSucheBeimNaechstenKandidaten() {
+    Sammler s;
+    s.dialog = [](QDialog* d) { d->accept(); };
+    Gezaehlte_suche suche(1'000'000);
+    Gezaehlte_suche::bei_jedem = [this](int gelesen) {
+      if (gelesen == 3) QWindowSystemInterface::handleCloseEvent<Async>(f->windowHandle());
+    };
+    f->act_schutel->trigger();
+    QCOMPARE(Gezaehlte_suche::gelesen, 3);
+    QVERIFY(!f->isVisible());
+    QVERIFY(f->resultat.empty());
   }
 
   // A page that cannot be written in the festivity's folder: each command

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "Anwendung.h"
+#include "Befehl_ablauf.h"
 #include "Schutel_klasse.h"
 #include "Statusleiste.h"
 #include "Stuhl_main.h"
@@ -116,7 +117,8 @@ class Test_thread_zeit : public QObject {
   }
 
   // The search serves the clock's displays through its one pass of the
-  // event loop per candidate; the clock ends with the search.
+  // event loop per candidate, the pass its command sets for it; the clock
+  // ends with the search.
   void sucheMitUhr() {
     Panel_protokoll protokoll(*fenster);
     const std::vector<std::int32_t> punkte = {5, 1, 9, 3, 7, 2, 8, 4};
@@ -126,7 +128,9 @@ class Test_thread_zeit : public QObject {
       for (std::size_t k = 0; k < punkte.size(); ++k)
         if (k != i) matrix[i].push_back(static_cast<std::int32_t>(k));
     TZeit uhr(false, 2);
+    Schutel::nachrichten_schritt_setzen(&befehl::nachrichten_einmal);
     const auto ergebnis = Schutel::schuteln(matrix, 5, 0, daten, 3, 2, {});
+    Schutel::nachrichten_schritt_setzen(nullptr);
     uhr.Terminate();
     uhr.warten_und_bedienen();
     QCOMPARE(ergebnis.size(), 6u);
