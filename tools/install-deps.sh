@@ -7,7 +7,7 @@ set -euo pipefail
 pakete=(
   g++ cmake ninja-build pkg-config git clang-format
   clang clang-tidy libclang-rt-14-dev
-  qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-webengine-dev qt6-translations-l10n
   # Qt's SVG plugins (image format and icon engine): the program's pictures are SVG.
   libqt6svg6
   libpugixml-dev
