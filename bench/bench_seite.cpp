@@ -9,7 +9,8 @@
 // it was up (Vorgestartet 1, the program's way).
 // Spaetere_seite: every page after the first in the same process, from
 // the two seat orders of "Setzen..." up to 501 seat orders of 3000
-// persons (10 MB).
+// persons (10 MB); the page hidden while it loads (Verdeckt 1, the
+// browser's way) and, as before, seen while it loads (Verdeckt 0).
 //
 // Run under a display (Xvfb with openbox, as a user sees the program); a
 // child is this program started with --erste-seite.
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 #include <algorithm>
 #include <cstdio>
@@ -74,10 +76,11 @@ bool fertig_abwarten(QWebEngineView* ansicht) {
 }
 
 // Milliseconds until the page has loaded; negative when it did not.
-double seite_messen(plattform::Webbrowser& browser, const QString& datei) {
+double seite_messen(plattform::Webbrowser& browser, const QString& datei, bool verdeckt = true) {
   QElapsedTimer uhr;
   uhr.start();
   browser.navigieren(datei);
+  if (!verdeckt) browser.ansicht()->page()->setVisible(true);
   if (!fertig_abwarten(browser.ansicht())) return -1;
   return static_cast<double>(uhr.nsecsElapsed()) / 1e6;
 }
@@ -121,6 +124,7 @@ BENCHMARK(BM_Erste_seite)
 void BM_Spaetere_seite(benchmark::State& state) {
   QTemporaryDir ordner;
   const QString datei = seite_schreiben(ordner, state.range(0), state.range(1));
+  const bool verdeckt = state.range(2) != 0;
   Fenster f;
   f.browser->starten();
   if (!fertig_abwarten(f.browser->ansicht()) || seite_messen(*f.browser, datei) < 0) {
@@ -128,7 +132,7 @@ void BM_Spaetere_seite(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    const double ms = seite_messen(*f.browser, datei);
+    const double ms = seite_messen(*f.browser, datei, verdeckt);
     if (ms < 0) {
       state.SkipWithError("Die Seite kam nicht an");
       return;
@@ -137,11 +141,9 @@ void BM_Spaetere_seite(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Spaetere_seite)
-    ->ArgNames({"Personen", "Ordnungen"})
-    ->Args({100, 2})
-    ->Args({1000, 2})
-    ->Args({1000, 501})
-    ->Args({3000, 501})
+    ->ArgNames({"Personen", "Ordnungen", "Verdeckt"})
+    ->ArgsProduct({{100, 1000}, {2}, {1}})
+    ->ArgsProduct({{1000, 3000}, {501}, {0, 1}})
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

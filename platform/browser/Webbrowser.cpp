@@ -109,18 +109,30 @@ QWebEngineView* Webbrowser::ansicht_bereit() {
     einstellungen->setAttribute(QWebEngineSettings::AutoLoadImages, false);
     einstellungen->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     layout_->addWidget(ansicht_);
+    connect(ansicht_, &QWebEngineView::loadFinished, this,
+            [this] { ansicht_->page()->setVisible(ansicht_->isVisible()); });
   }
   return ansicht_;
 }
 
 void Webbrowser::navigieren(const QString& pfad) {
   adresse_ = QUrl::fromLocalFile(pfad);
-  ansicht_bereit()->load(adresse_);
+  verdeckt(ansicht_bereit())->load(adresse_);
 }
 
 void Webbrowser::html_zeigen(const QString& html) {
   adresse_ = QUrl();
-  ansicht_bereit()->setHtml(html);
+  verdeckt(ansicht_bereit())->setHtml(html);
+}
+
+QWebEngineView* Webbrowser::verdeckt(QWebEngineView* ansicht) {
+  // A page that is seen while it loads is laid out and drawn again each
+  // time the parser hands over a piece, and each time the whole page so
+  // far: a result page of megabytes then takes several times, and one of
+  // ten megabytes tens of times, as long as the page laid out once. Until
+  // it has loaded, the browser keeps showing what it showed.
+  ansicht->page()->setVisible(false);
+  return ansicht;
 }
 
 void browser_vorbereiten() {

@@ -28,6 +28,7 @@ class Webbrowser : public QWidget {
 
  private:
   QWebEngineView* ansicht_bereit();
+  static QWebEngineView* verdeckt(QWebEngineView* ansicht);
 
   QVBoxLayout* layout_;
   QWidget* platzhalter_ = nullptr;

@@ -48,6 +48,16 @@ struct Fenster {
   }
 };
 
+// Some dark pixels: the page's text is drawn.
+bool hat_text(const QImage& bild) {
+  for (int y = 0; y < bild.height(); y += 2) {
+    for (int x = 0; x < bild.width(); x += 2) {
+      if (qGray(bild.pixel(x, y)) < 100) return true;
+    }
+  }
+  return false;
+}
+
 bool geladen(QWebEngineView* ansicht, const std::function<void()>& laden) {
   QSignalSpy fertig(ansicht, &QWebEngineView::loadFinished);
   laden();
@@ -69,8 +79,9 @@ class Test_webbrowser : public QObject {
     seite_ = ordner_.filePath(QStringLiteral("Fest_resultat.html"));
     QFile datei(seite_);
     QVERIFY(datei.open(QIODevice::WriteOnly));
-    datei.write("<!DOCTYPE html>\r\n<html lang=\"de\">\r\n<body>\r\n</br></br>\r\n | 3 | 1 | 2 | 77 "
-                "| \r\n</body>\r\n</html>\r\n");
+    datei.write(
+        "<!DOCTYPE html>\r\n<html lang=\"de\">\r\n<body>\r\n</br></br>\r\n | 3 | 1 | 2 | 77 "
+        "| \r\n</body>\r\n</html>\r\n");
   }
 
   void fensterBleibtBeimErstenSeitenaufbau_data() {
@@ -115,6 +126,9 @@ class Test_webbrowser : public QObject {
     QCOMPARE(f.oben.frameGeometry(), aussen);
     QCOMPARE(f.oben.isMaximized(), maximiert);
     QVERIFY(f.oben.windowHandle()->isExposed());
+    // Hidden while it loaded, the page is drawn once it has.
+    QVERIFY(f.browser->ansicht()->page()->isVisible());
+    QTRY_VERIFY(hat_text(f.browser->ansicht()->grab().toImage()));
   }
 
   void kontextmenue_data() {
