@@ -46,7 +46,7 @@ QString seite_schreiben(const QTemporaryDir& ordner, std::int64_t personen, std:
     std::shuffle(o.begin(), o.end(), zufall);
     o.push_back(static_cast<std::int32_t>(zufall() % 20000));
   }
-  const QString datei = ordner.filePath(QStringLiteral("Fest_resultat.html"));
+  QString datei = ordner.filePath(QStringLiteral("Fest_resultat.html"));
   seite_speichern(resultat_erstellen(ordnungen, "/home/gast/Feste/Fest"), datei);
   return datei;
 }
