@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "Ansi.h"
@@ -281,6 +282,9 @@ void Tmain_stuhl::showEvent(QShowEvent* ereignis) {
   if (gezeigt_) return;
   gezeigt_ = true;
   plattform::geschuetzt_ausfuehren([this] { FormShow(this); });
+  // Once the window is up, so that neither its first showing nor the
+  // first result page waits for the engine.
+  QTimer::singleShot(0, wbb_Tisch, &plattform::Webbrowser::starten);
 }
 
 void Tmain_stuhl::closeEvent(QCloseEvent* ereignis) {

@@ -46,15 +46,19 @@ bool qt_deutsch_laden(const QString& ordner) {
   auto* app = QCoreApplication::instance();
   if (!app) return false;
   const QString wo = ordner.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : ordner;
-  auto* uebersetzer = new QTranslator(app);
   // Dates and file types in the file dialogs follow the default locale.
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  if (!uebersetzer->load(QStringLiteral("qtbase_de"), wo) ||
-      !QCoreApplication::installTranslator(uebersetzer)) {
-    delete uebersetzer;
-    return false;
+  bool alle = true;
+  // The widgets' texts, and those of the web browser's context menu.
+  for (const auto* name : {"qtbase_de", "qtwebengine_de"}) {
+    auto* uebersetzer = new QTranslator(app);
+    if (!uebersetzer->load(QLatin1String(name), wo) ||
+        !QCoreApplication::installTranslator(uebersetzer)) {
+      delete uebersetzer;
+      alle = false;
+    }
   }
-  return true;
+  return alle;
 }
 
 }  // namespace merovalquint::plattform

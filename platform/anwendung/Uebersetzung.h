@@ -1,5 +1,5 @@
-// Qt's own texts (file dialogs, standard buttons, context menus) in German,
-// whatever the system's language.
+// Qt's own texts (file dialogs, standard buttons, context menus, the web
+// browser's context menu) in German, whatever the system's language.
 #pragma once
 
 #include <QString>
@@ -10,8 +10,8 @@ namespace merovalquint::plattform {
 
 // Installs Qt's German translation from `ordner`, by default Qt's own
 // translations folder, and makes German the default locale of Qt's
-// widgets. False when the translation is not there; Qt's texts then stay
-// English.
+// widgets. False when a translation is not there; the texts it holds then
+// stay English.
 bool qt_deutsch_laden(const QString& ordner = QString());
 
 // Qt's file list writes sizes and dates in the system's locale, which its

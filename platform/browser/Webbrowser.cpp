@@ -2,24 +2,106 @@
 
 #include <unistd.h>
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QMenu>
+#include <QQuickWidget>
 #include <QVBoxLayout>
+#include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace merovalquint::plattform {
 
-Webbrowser::Webbrowser(QWidget* eltern) : QWidget(eltern), layout_(new QVBoxLayout(this)) {
+namespace {
+
+// The result pages are files of ours that are written anew by every
+// command: going back or forward, saving the page and showing its source
+// have nothing to offer there, and the engine does not carry out the last
+// two without a download handler and a window of their own.
+class Ansicht : public QWebEngineView {
+ public:
+  using QWebEngineView::QWebEngineView;
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* ereignis) override {
+    QMenu* menue = createStandardContextMenu();
+    if (!menue) return;
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    eintraege_auslesen(*menue);
+    if (menue->actions().isEmpty()) {
+      delete menue;
+      return;
+    }
+    menue->popup(ereignis->globalPos());
+  }
+
+ private:
+  bool angeboten(const QAction* eintrag) const {
+    for (const auto art : {QWebEnginePage::Reload, QWebEnginePage::Copy, QWebEnginePage::SelectAll,
+                           QWebEnginePage::Unselect}) {
+      if (eintrag == page()->action(art)) return true;
+    }
+    return false;
+  }
+
+  void eintraege_auslesen(QMenu& menue) const {
+    for (QAction* eintrag : menue.actions()) {
+      if (!eintrag->isSeparator() && !angeboten(eintrag)) menue.removeAction(eintrag);
+    }
+    // No separator at either end or next to another.
+    bool davor_trenner = true;
+    QAction* letzter_trenner = nullptr;
+    for (QAction* eintrag : menue.actions()) {
+      if (eintrag->isSeparator() && davor_trenner) {
+        menue.removeAction(eintrag);
+        continue;
+      }
+      davor_trenner = eintrag->isSeparator();
+      letzter_trenner = davor_trenner ? eintrag : nullptr;
+    }
+    if (letzter_trenner) menue.removeAction(letzter_trenner);
+  }
+};
+
+void ohne_sandbox_als_root() {
+  if (geteuid() != 0) return;
+  QByteArray schalter = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+  if (!schalter.contains("--no-sandbox")) {
+    schalter += schalter.isEmpty() ? "--no-sandbox" : " --no-sandbox";
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", schalter);
+  }
+}
+
+}  // namespace
+
+Webbrowser::Webbrowser(QWidget* eltern)
+    : QWidget(eltern), layout_(new QVBoxLayout(this)), platzhalter_(new QQuickWidget(this)) {
   layout_->setContentsMargins(0, 0, 0, 0);
   setAutoFillBackground(true);
   QPalette p = palette();
   p.setColor(QPalette::Window, Qt::white);
   setPalette(p);
+  // The engine draws through OpenGL, and a window that gets such a child
+  // after it is shown is made anew by Qt: it vanishes, comes back elsewhere
+  // and loses its maximised state. This hidden child, there before the
+  // window is first shown, has the window made for OpenGL from the start;
+  // it costs nothing of the engine's start.
+  platzhalter_->hide();
+}
+
+void Webbrowser::starten() {
+  if (ansicht_) return;
+  // Starts the page's process now rather than at the first page.
+  ansicht_bereit()->setUrl(QUrl(QStringLiteral("about:blank")));
 }
 
 QWebEngineView* Webbrowser::ansicht_bereit() {
   if (!ansicht_) {
-    ansicht_ = new QWebEngineView(this);
+    // The engine reads its switches when its first page is made.
+    ohne_sandbox_als_root();
+    ansicht_ = new Ansicht(this);
     // The pages are our own: no scripts, nothing from outside.
     auto* einstellungen = ansicht_->settings();
     einstellungen->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
@@ -27,28 +109,35 @@ QWebEngineView* Webbrowser::ansicht_bereit() {
     einstellungen->setAttribute(QWebEngineSettings::AutoLoadImages, false);
     einstellungen->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     layout_->addWidget(ansicht_);
+    connect(ansicht_, &QWebEngineView::loadFinished, this,
+            [this] { ansicht_->page()->setVisible(ansicht_->isVisible()); });
   }
   return ansicht_;
 }
 
 void Webbrowser::navigieren(const QString& pfad) {
   adresse_ = QUrl::fromLocalFile(pfad);
-  ansicht_bereit()->load(adresse_);
+  verdeckt(ansicht_bereit())->load(adresse_);
 }
 
 void Webbrowser::html_zeigen(const QString& html) {
   adresse_ = QUrl();
-  ansicht_bereit()->setHtml(html);
+  verdeckt(ansicht_bereit())->setHtml(html);
+}
+
+QWebEngineView* Webbrowser::verdeckt(QWebEngineView* ansicht) {
+  // A page that is seen while it loads is laid out and drawn again each
+  // time the parser hands over a piece, and each time the whole page so
+  // far: a result page of megabytes then takes several times, and one of
+  // ten megabytes tens of times, as long as the page laid out once. Until
+  // it has loaded, the browser keeps showing what it showed.
+  ansicht->page()->setVisible(false);
+  return ansicht;
 }
 
 void browser_vorbereiten() {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  if (geteuid() != 0) return;
-  QByteArray schalter = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-  if (!schalter.contains("--no-sandbox")) {
-    schalter += schalter.isEmpty() ? "--no-sandbox" : " --no-sandbox";
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", schalter);
-  }
+  ohne_sandbox_als_root();
 }
 
 }  // namespace merovalquint::plattform

@@ -1,5 +1,6 @@
-// The embedded web browser. The engine behind it is heavy to start, so it
-// is created at the first navigation, not with the window.
+// The embedded web browser. The engine behind it is heavy to start: it is
+// started once the window is up (starten), or at the first navigation if
+// that comes first.
 #pragma once
 
 #include <QUrl>
@@ -15,24 +16,30 @@ class Webbrowser : public QWidget {
  public:
   explicit Webbrowser(QWidget* eltern = nullptr);
 
+  // Creates the engine's view with an empty page; nothing when it exists.
+  void starten();
   // Shows the local file `pfad`.
   void navigieren(const QString& pfad);
   // Shows a page held in memory only; the address is then empty.
   void html_zeigen(const QString& html);
   QUrl adresse() const { return adresse_; }
-  // The engine's view, or nullptr before the first navigation.
+  // The engine's view, or nullptr before it is started.
   QWebEngineView* ansicht() const { return ansicht_; }
 
  private:
   QWebEngineView* ansicht_bereit();
+  static QWebEngineView* verdeckt(QWebEngineView* ansicht);
 
   QVBoxLayout* layout_;
+  QWidget* platzhalter_ = nullptr;
   QWebEngineView* ansicht_ = nullptr;
   QUrl adresse_;
 };
 
-// Chromium refuses to run as root unless its sandbox is switched off; set
-// before the application object exists, and only when running as root.
+// Shares OpenGL contexts, which the engine needs, before the application
+// object exists. Chromium refuses to run as root unless its sandbox is
+// switched off: that is done here and again, for a program that did not
+// call this, before the browser's engine starts.
 void browser_vorbereiten();
 
 }  // namespace merovalquint::plattform

@@ -78,6 +78,24 @@ class Test_uebersetzung : public QObject {
              QLocale(QLocale::German).toString(geaendert, QLocale::ShortFormat));
   }
 
+  // The entries of the result browser's context menu.
+  void browsermenue_data() {
+    QTest::addColumn<QString>("englisch");
+    QTest::addColumn<QString>("deutsch");
+    QTest::newRow("Neu laden") << "Reload"
+                               << "Neu laden";
+    QTest::newRow("Kopieren") << "Copy"
+                              << "Kopieren";
+    QTest::newRow("Alles auswählen") << "Select all"
+                                     << "Alles auswählen";
+  }
+
+  void browsermenue() {
+    QFETCH(QString, englisch);
+    QFETCH(QString, deutsch);
+    QCOMPARE(QCoreApplication::translate("RenderViewContextMenuQt", qPrintable(englisch)), deutsch);
+  }
+
   void standardknoepfe() {
     QDialogButtonBox knoepfe(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
                              QDialogButtonBox::Help | QDialogButtonBox::Yes | QDialogButtonBox::No);

@@ -199,6 +199,13 @@ class Test_befehle : public QObject {
     QCOMPARE(f->wbb_Tisch->adresse(), QUrl::fromLocalFile(fest->seite()));
   }
 
+  // The browser's engine starts once the window is up, not at the first
+  // result page, which would otherwise wait for it.
+  void browserStartetMitDemFenster() {
+    QTRY_VERIFY(f->wbb_Tisch->ansicht() != nullptr);
+    QVERIFY(f->wbb_Tisch->adresse().isEmpty());
+  }
+
   void platzierenPaarMitDerselbenPersonErstWarnung() {
     Sammler s;
     QString warnung;
