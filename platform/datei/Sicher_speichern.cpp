@@ -358,6 +358,36 @@ std::optional<std::string> speichern(const Ziel& ziel, std::string_view inhalt) 
   return std::nullopt;
 }
 
+std::string alles_sammeln(const std::function<std::string_view()>& naechstes) {
+  std::string inhalt;
+  for (std::string_view stueck = naechstes(); !stueck.empty(); stueck = naechstes()) {
+    inhalt += stueck;
+  }
+  return inhalt;
+}
+
+// As speichern(), the content coming in pieces. Only a save in place, rare
+// and needing the old content kept beside, takes the whole text at once.
+std::optional<std::string> stueckweise_speichern(
+    const Ziel& ziel, const std::function<std::string_view()>& naechstes) {
+  if (ziel.bisher && ziel.bisher->st_nlink > 1) {
+    return an_ort_speichern(ziel, alles_sammeln(naechstes));
+  }
+  Zwischendatei zwischen(zwischendateien::praefix(ziel.pfad), ziel.bisher ? 0600 : 0666);
+  if (const int fehler = zwischen.fehler_beim_anlegen()) return systemfehler_text(fehler);
+  if (ziel.bisher && !zwischen.eigentuemer_setzen(*ziel.bisher)) {
+    return an_ort_speichern(ziel, alles_sammeln(naechstes));
+  }
+  int fehler = 0;
+  for (std::string_view stueck = naechstes(); fehler == 0 && !stueck.empty();
+       stueck = naechstes()) {
+    fehler = zwischen.schreiben(stueck);
+  }
+  if (fehler == 0) fehler = schreiben_und_ersetzen(zwischen, {}, ziel);
+  if (fehler != 0) return systemfehler_text(fehler);
+  return std::nullopt;
+}
+
 }  // namespace
 
 void sicher_speichern(const fs::path& datei, std::string_view inhalt) {
@@ -374,14 +404,10 @@ void sicher_speichern_stueckweise(const fs::path& datei,
   if (datei.empty()) throw Speicher_fehler({}, kein_name);
   const Ziel ziel = ziel_pruefen(datei);
   if (ziel.hindernis) throw Speicher_fehler(als_text(datei), *ziel.hindernis);
-  Zwischendatei zwischen(ziel.pfad);
-  int fehler = zwischen.fehler_beim_anlegen();
-  for (std::string_view stueck = fehler == 0 ? naechstes() : std::string_view();
-       fehler == 0 && !stueck.empty(); stueck = naechstes()) {
-    fehler = zwischen.schreiben(stueck);
+  zwischendateien::verwaiste_entfernen(ziel.pfad);
+  if (const auto grund = stueckweise_speichern(ziel, naechstes)) {
+    throw Speicher_fehler(als_text(datei), *grund);
   }
-  if (fehler == 0) fehler = schreiben_und_ersetzen(zwischen, {}, ziel);
-  if (fehler != 0) throw Speicher_fehler(als_text(datei), systemfehler_text(fehler));
 }
 
 std::optional<std::string> speicherhindernis(const fs::path& datei) {
