@@ -11,7 +11,7 @@
 //
 // Items show their own caption (given separately from the action's text; an
 // "&" marks the accelerator letter, which is underlined and works as an
-// Alt+letter mnemonic while the item is visible) and the action's icon. They
+// Alt+letter mnemonic, see below) and the action's icon. They
 // follow the action's enabled, checked, visible, icon and tooltip state live
 // and trigger the action when clicked, so one action shown in several places
 // stays one QAction.

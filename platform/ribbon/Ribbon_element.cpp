@@ -29,7 +29,8 @@ Ribbon_element::Ribbon_element(QAction* aktion, const QString& caption, Art art,
   setAttribute(Qt::WA_Hover, true);
   // Like the class library's ribbon, items take no focus by Tab or click and
   // so never take the window's first focus; the keyboard reaches them by
-  // their accelerators.
+  // their accelerators, key tips and the arrow keys once Alt brought it into
+  // the ribbon (Ribbon_tastatur).
   setFocusPolicy(Qt::NoFocus);
   switch (art_) {
     case Art::gross:

@@ -53,7 +53,8 @@ bool bedienbar(const QWidget* element) {
 
 const char* const schild_stil =
     "QLabel { background: #FFFFE7; color: #1E2F48; border: 1px solid #8D97A5;"
-    " border-radius: 2px; padding: 0px 3px; }";
+    " border-radius: 2px; padding: 0px 3px; }"
+    "QLabel:disabled { color: #8D95A3; }";
 
 }  // namespace
 
@@ -418,7 +419,7 @@ void Ribbon_tastatur::schilder_zeigen() {
     label->adjustSize();
     const QSize s = label->size();
     QPoint ecke(bereich.center().x() - s.width() / 2,
-                unten ? bereich.bottom() - s.height() / 2 : bereich.center().y() - s.height() / 2);
+                unten ? bereich.bottom() - s.height() / 3 : bereich.center().y() - s.height() / 2);
     ecke.setX(std::clamp(ecke.x(), 0, std::max(0, ribbon_->width() - s.width())));
     ecke.setY(std::clamp(ecke.y(), 0, std::max(0, ribbon_->height() - s.height())));
     label->move(ecke);
