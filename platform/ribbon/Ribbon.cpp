@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QStackedWidget>
+#include <QStyle>
 
 #include "Ribbon_intern.h"
 
@@ -65,6 +66,7 @@ Ribbon::Ribbon(QWidget* parent) : QWidget(parent) {
   anwendungsmenue_->setObjectName(QStringLiteral("ribbon_anwendungsmenue"));
   anwendungsmenue_->raise();
 
+  tastatur_ = new Ribbon_tastatur(this);
   anordnen();
 }
 
@@ -118,6 +120,19 @@ Ribbon_schnellzugriff* Ribbon::schnellzugriff() const { return schnellzugriff_; 
 QTabBar* Ribbon::tableiste() const { return tabs_; }
 
 QToolButton* Ribbon::hilfeknopf() const { return hilfe_; }
+
+bool Ribbon::keytipps_sichtbar() const { return tastatur_->keytipps_sichtbar(); }
+
+QString Ribbon::tab_keytipp(int index) const { return tastatur_->tab_keytipp(index); }
+
+QString Ribbon::element_keytipp(const QWidget* element) const {
+  return tastatur_->element_keytipp(element);
+}
+
+bool Ribbon::mnemonics_sichtbar() const {
+  return tastatur_->alt_gehalten() || tastatur_->im_ribbon() ||
+         style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this) != 0;
+}
 
 void Ribbon::tab_gewechselt(int index) {
   Ribbon_seite* neu = seite(index);

@@ -11,7 +11,7 @@
 //
 // Items show their own caption (given separately from the action's text; an
 // "&" marks the accelerator letter, which is underlined and works as an
-// Alt+letter mnemonic while the item is visible) and the action's icon. They
+// Alt+letter mnemonic, see below) and the action's icon. They
 // follow the action's enabled, checked, visible, icon and tooltip state live
 // and trigger the action when clicked, so one action shown in several places
 // stays one QAction.
@@ -28,7 +28,6 @@
 class QAction;
 class QHBoxLayout;
 class QMenu;
-class QShortcut;
 class QStackedWidget;
 class QTabBar;
 class QVBoxLayout;
@@ -41,6 +40,7 @@ class Ribbon_gruppe;
 class Ribbon_anwendungsmenue;
 class Ribbon_schnellzugriff;
 class Ribbon_tableiste;
+class Ribbon_tastatur;
 
 class Ribbon : public QWidget {
   Q_OBJECT
@@ -91,6 +91,15 @@ class Ribbon : public QWidget {
   QTabBar* tableiste() const;
   QToolButton* hilfeknopf() const;
 
+  // Whether the key tips are shown, and the key tip of a tab or of an item
+  // (large, radio or control item) of the active page; empty when none.
+  bool keytipps_sichtbar() const;
+  QString tab_keytipp(int index) const;
+  QString element_keytipp(const QWidget* element) const;
+  // Whether accelerator letters are underlined now: when the style always
+  // does, while Alt is held and while the keyboard is in the ribbon.
+  bool mnemonics_sichtbar() const;
+
  signals:
   // The help button at the right of the tab row was clicked.
   void hilfe_geklickt();
@@ -105,6 +114,7 @@ class Ribbon : public QWidget {
 
  private:
   friend class Ribbon_schnellzugriff;  // re-arranges the ribbon when it grows
+  friend class Ribbon_tastatur;        // selects pages and places key tips
   void anordnen();
   void tab_gewechselt(int index);
 
@@ -117,6 +127,7 @@ class Ribbon : public QWidget {
   Ribbon_tableiste* tabs_ = nullptr;
   QToolButton* hilfe_ = nullptr;
   QStackedWidget* stapel_ = nullptr;
+  Ribbon_tastatur* tastatur_ = nullptr;
 };
 
 // One page of the ribbon: its groups stand left to right.
@@ -197,8 +208,10 @@ class Ribbon_gruppe : public QWidget {
 };
 
 // The round application button at the left of the tab row and its menu.
-// Alt plus the key tip ("F" unless changed) opens the menu, also when an
-// item of the visible page uses the same accelerator letter.
+// Alt and then the key tip ("F" unless changed) opens the menu, and so does
+// Alt plus the key tip unless an item of the visible page uses that letter.
+// In the open menu Up and Down reach every entry and the option item at its
+// foot; Enter triggers the selected one.
 class Ribbon_anwendungsmenue : public QToolButton {
   Q_OBJECT
   Q_PROPERTY(int hilfe_kontext READ hilfe_kontext WRITE hilfe_kontext_setzen)
@@ -242,7 +255,6 @@ class Ribbon_anwendungsmenue : public QToolButton {
   explicit Ribbon_anwendungsmenue(QWidget* parent);
 
   QMenu* menue_ = nullptr;
-  QShortcut* taste_ = nullptr;
   QIcon symbol_;
   QString keytipp_;
   int hilfe_kontext_ = 0;

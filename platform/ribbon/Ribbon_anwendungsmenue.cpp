@@ -7,7 +7,6 @@
 #include <QPainterPath>
 #include <QProxyStyle>
 #include <QRadialGradient>
-#include <QShortcut>
 #include <QStyleOptionToolButton>
 #include <QWidgetAction>
 
@@ -96,13 +95,17 @@ Ribbon_anwendungsmenue::Ribbon_anwendungsmenue(QWidget* parent)
   menue_->setMinimumWidth(250);
   setMenu(menue_);
   setPopupMode(QToolButton::InstantPopup);
-
-  taste_ = new QShortcut(QKeySequence::mnemonic(QStringLiteral("&F")), this);
-  taste_->setContext(Qt::WindowShortcut);
-  connect(taste_, &QShortcut::activated, this, &Ribbon_anwendungsmenue::oeffnen);
-  // Alt+F is also the accelerator of an item on a page: the items hand it on
-  // (see Ribbon_element::event), and this side opens the menu as well.
-  connect(taste_, &QShortcut::activatedAmbiguously, this, &Ribbon_anwendungsmenue::oeffnen);
+  // The key tip is no shortcut of its own: the ribbon's keyboard handling
+  // gives the letter to a visible item first (see Ribbon_tastatur).
+  // The option item is a widget in the menu: the arrow keys select its
+  // place like an entry's, and it shows that selection as its hover.
+  connect(menue_, &QMenu::hovered, this, [this](QAction* eintrag) {
+    if (option_knopf_) option_knopf_->setProperty("gewaehlt", eintrag == option_);
+    if (option_knopf_) option_knopf_->update();
+  });
+  connect(menue_, &QMenu::aboutToHide, this, [this] {
+    if (option_knopf_) option_knopf_->setProperty("gewaehlt", false);
+  });
 }
 
 void Ribbon_anwendungsmenue::symbol_setzen(const QIcon& symbol) {
@@ -114,11 +117,7 @@ void Ribbon_anwendungsmenue::hilfe_kontext_setzen(int kontext) { hilfe_kontext_ 
 
 int Ribbon_anwendungsmenue::hilfe_kontext() const { return hilfe_kontext_; }
 
-void Ribbon_anwendungsmenue::keytipp_setzen(const QString& keytipp) {
-  keytipp_ = keytipp;
-  taste_->setKey(keytipp_.isEmpty() ? QKeySequence()
-                                    : QKeySequence::mnemonic(QLatin1Char('&') + keytipp_));
-}
+void Ribbon_anwendungsmenue::keytipp_setzen(const QString& keytipp) { keytipp_ = keytipp; }
 
 QString Ribbon_anwendungsmenue::keytipp() const { return keytipp_; }
 
@@ -180,6 +179,11 @@ void Ribbon_anwendungsmenue::option_setzen(QAction* aktion, const QString& capti
   reihe->addWidget(knopf);
   option_ = new QWidgetAction(menue_);
   option_->setDefaultWidget(fuss);
+  // Enter on the selected option item triggers the widget's action.
+  const QPointer<Ribbon_element> ziel(knopf);
+  connect(option_, &QAction::triggered, knopf, [ziel] {
+    if (ziel && ziel->isEnabled()) ziel->click();
+  });
   menue_->addAction(option_);
   option_knopf_ = knopf;
 }

@@ -1,6 +1,7 @@
 // The item button: bound to a QAction, shows its own caption.
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
@@ -28,7 +29,8 @@ Ribbon_element::Ribbon_element(QAction* aktion, const QString& caption, Art art,
   setAttribute(Qt::WA_Hover, true);
   // Like the class library's ribbon, items take no focus by Tab or click and
   // so never take the window's first focus; the keyboard reaches them by
-  // their accelerators.
+  // their accelerators, key tips and the arrow keys once Alt brought it into
+  // the ribbon (Ribbon_tastatur).
   setFocusPolicy(Qt::NoFocus);
   switch (art_) {
     case Art::gross:
@@ -104,17 +106,7 @@ void Ribbon_element::ausloesen() {
 
 bool Ribbon_element::event(QEvent* event) {
   if (event->type() == QEvent::Shortcut) {
-    // Alt plus the application menu's key tip opens the menu even when this
-    // item's accelerator letter is the same.
     const auto* kurz = static_cast<QShortcutEvent*>(event);
-    if (Ribbon* r = ribbon_von(this)) {
-      Ribbon_anwendungsmenue* menue = r->anwendungsmenue();
-      if (menue && !menue->keytipp().isEmpty() && menue->isVisible() && menue->isEnabled() &&
-          kurz->key() == QKeySequence::mnemonic(QLatin1Char('&') + menue->keytipp())) {
-        menue->oeffnen();
-        return true;
-      }
-    }
     if (kurz->isAmbiguous()) {
       // Two visible items share the letter: each press moves the focus to the
       // next of them, and Space triggers the focused one (as in a dialog).
@@ -124,6 +116,17 @@ bool Ribbon_element::event(QEvent* event) {
     }
   }
   return QToolButton::event(event);
+}
+
+void Ribbon_element::keyPressEvent(QKeyEvent* event) {
+  // Space works through the button's own press and release; Enter, which a
+  // tool button ignores, triggers the focused item as well.
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      event->modifiers() == Qt::NoModifier && isEnabled()) {
+    click();
+    return;
+  }
+  QToolButton::keyPressEvent(event);
 }
 
 void Ribbon_element::changeEvent(QEvent* event) {
@@ -157,6 +160,11 @@ QSize Ribbon_element::sizeHint() const {
 
 QSize Ribbon_element::minimumSizeHint() const { return sizeHint(); }
 
+int Ribbon_element::mnemonic_art() const {
+  const Ribbon* r = ribbon_von(this);
+  return r && !r->mnemonics_sichtbar() ? Qt::TextHideMnemonic : Qt::TextShowMnemonic;
+}
+
 QIcon::Mode Ribbon_element::symbol_modus() const {
   if (!isEnabled()) return QIcon::Disabled;
   return underMouse() ? QIcon::Active : QIcon::Normal;
@@ -166,6 +174,9 @@ void Ribbon_element::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing, true);
   luna::Zustand z = luna::zustand_von(*this);
+  if (art_ == Art::option && z == luna::Zustand::normal && isEnabled() &&
+      property("gewaehlt").toBool())
+    z = luna::Zustand::schwebend;
   if (art_ == Art::radio && z != luna::Zustand::gedrueckt) {
     // A radio item shows its state in its mark, its background only hovers.
     z = underMouse() && isEnabled() ? luna::Zustand::schwebend : luna::Zustand::normal;
@@ -215,7 +226,7 @@ void Ribbon_element::zeichnen_gross(QPainter& p, luna::Zustand z) {
   for (qsizetype i = 0; i < teile.size(); ++i) {
     const QRect zeile(0, text_oben + static_cast<int>(i) * fm.lineSpacing(), width(),
                       fm.lineSpacing());
-    p.drawText(zeile, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextDontClip,
+    p.drawText(zeile, Qt::AlignHCenter | Qt::AlignTop | mnemonic_art() | Qt::TextDontClip,
                teile.at(i));
   }
 }
@@ -249,8 +260,8 @@ void Ribbon_element::zeichnen_radio(QPainter& p, luna::Zustand z) {
   if (!pm.isNull()) p.drawPixmap(QPointF(x, (height() - klein_symbol) / 2.0), pm);
   x += klein_symbol + 4;
   p.setPen(frei ? luna::element_text : luna::gesperrt_text);
-  p.drawText(QRect(x, 0, width() - x, height()),
-             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, text());
+  p.drawText(QRect(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter | mnemonic_art(),
+             text());
 }
 
 void Ribbon_element::zeichnen_klein(QPainter& p, luna::Zustand z) {
@@ -286,8 +297,8 @@ void Ribbon_element::zeichnen_option(QPainter& p, luna::Zustand z) {
     x += klein_symbol + 5;
   }
   p.setPen(isEnabled() ? luna::element_text : luna::gesperrt_text);
-  p.drawText(QRect(x, 0, width() - x, height()),
-             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, text());
+  p.drawText(QRect(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter | mnemonic_art(),
+             text());
 }
 
 }  // namespace merovalquint::plattform

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QPainter;
 
@@ -80,9 +81,11 @@ class Ribbon_element : public QToolButton {
   void paintEvent(QPaintEvent* event) override;
   bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void nextCheckState() override;
 
  private:
+  int mnemonic_art() const;
   void abgleichen();
   void ausloesen();
   void zeichnen_gross(QPainter& p, luna::Zustand z);
@@ -153,6 +156,61 @@ class Ribbon_menuefuss : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+};
+
+// Key tips for a row of captions: each caption keeps its accelerator letter
+// when it is still free, else takes the first free letter of its text, else
+// the first free digit; belegt holds letters given elsewhere. Letters are
+// upper case; an entry stays empty when nothing is left.
+QStringList keytipps_vergeben(const QStringList& captions, const QString& belegt);
+
+// The ribbon's keyboard: key tips, the focus inside the ribbon and the
+// Alt+letter accelerators of items on hidden pages. It watches the key
+// events of the ribbon's window.
+class Ribbon_tastatur : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit Ribbon_tastatur(Ribbon* ribbon);
+
+  bool keytipps_sichtbar() const;
+  bool alt_gehalten() const;
+  bool im_ribbon() const;
+  QString tab_keytipp(int index) const;
+  QString element_keytipp(const QWidget* element) const;
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* event) override;
+
+ private:
+  enum class Stufe { aus, tabs, elemente, fokus };
+
+  bool taste(QKeyEvent* event);
+  bool taste_in_ribbon(QKeyEvent* event);
+  bool keytipp_taste(QKeyEvent* event);
+  bool navigation(QKeyEvent* event);
+  bool alt_buchstabe(QKeyEvent* event);
+  void alt_losgelassen();
+  void betreten();
+  void verlassen(bool fokus_zurueck = true);
+  void stufe_setzen(Stufe stufe);
+  void schilder_zeigen();
+  void schilder_entfernen();
+  void element_fokussieren(int schritt);
+  void element_fokussieren_auf(QWidget* element);
+  void ausfuehren(QWidget* element);
+  QList<QWidget*> elemente(const QWidget* seite) const;
+  QList<QWidget*> erreichbare_elemente() const;
+  QStringList tab_keytipps() const;
+  QStringList element_keytipps(const QList<QWidget*>& liste) const;
+  void alt_anzeigen(bool gehalten);
+
+  Ribbon* ribbon_;
+  Stufe stufe_ = Stufe::aus;
+  bool alt_allein_ = false;
+  bool alt_gehalten_ = false;
+  QPointer<QWidget> vorher_;
+  QList<QPointer<QLabel>> schilder_;
 };
 
 // The ribbon that holds the widget, nullptr if none.

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -12,8 +13,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <functional>
 
 #include "Ribbon.h"
+#include "Ribbon_intern.h"
 
 using namespace merovalquint::plattform;
 
@@ -371,43 +374,75 @@ class Test_ribbon : public QObject {
     QCOMPARE(ende.count(), 1);
   }
 
-  void altFOeffnetAnwendungsmenue() {
+  // Alt+F is both the menu's key tip and the accelerator of "&Fest öffnen":
+  // the visible item takes Alt+F, Alt and then F opens the menu, and on a
+  // page without an F item Alt+F opens the menu.
+  void altFTeilenMenueUndElement() {
     Aufbau a;
     Ribbon_anwendungsmenue* m = a.ribbon->anwendungsmenue();
     m->eintrag_hinzufuegen(a.setzen, QStringLiteral("S&etzen..."));
     a.zeigen();
-    // "&Fest öffnen" on the visible page uses the same letter: the menu wins.
     QSignalSpy oeffnen(a.oeffnen, &QAction::triggered);
-    for (int mal = 0; mal < 2; ++mal) {
+    QTest::keyClick(&a.fenster, Qt::Key_F, Qt::AltModifier);
+    QTRY_COMPARE(oeffnen.count(), 1);
+    QVERIFY(!m->menue()->isVisible());
+
+    const auto menue_per_taste = [&](const std::function<void()>& tasten) {
       bool war_offen = false;
       QTimer::singleShot(0, m->menue(), [&] {
         war_offen = m->menue()->isVisible();
         m->menue()->close();
       });
-      QTest::keyClick(&a.fenster, Qt::Key_F, Qt::AltModifier);
+      tasten();
       QTRY_VERIFY(war_offen);
       QTRY_VERIFY(!m->menue()->isVisible());
       // The offscreen platform does not hand activation back after a popup.
       a.fenster.windowHandle()->requestActivate();
       QTRY_COMPARE(QApplication::activeWindow(), &a.fenster);
-    }
-    QCOMPARE(oeffnen.count(), 0);
+    };
+    menue_per_taste([&] {
+      QTest::keyClick(&a.fenster, Qt::Key_Alt);
+      QVERIFY(a.ribbon->keytipps_sichtbar());
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_F);
+    });
+    QVERIFY(!a.ribbon->keytipps_sichtbar());
+    a.ribbon->aktive_seite_setzen(a.bearbeiten);
+    for (int mal = 0; mal < 2; ++mal)
+      menue_per_taste([&] { QTest::keyClick(&a.fenster, Qt::Key_F, Qt::AltModifier); });
+    QCOMPARE(oeffnen.count(), 1);
   }
 
-  void mnemonicLoestSichtbaresElementAus() {
+  // Alt+letter: an item of the visible page first; an item of a hidden page
+  // selects that page and triggers it; a disabled item of the visible page
+  // keeps its letter.
+  void mnemonicLoestElementAus() {
     Aufbau a;
     a.zeigen();
     QSignalSpy neu(a.neu, &QAction::triggered);
     QSignalSpy setzen(a.setzen, &QAction::triggered);
+    QSignalSpy kreis(a.kreis, &QAction::triggered);
     QTest::keyClick(&a.fenster, Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(neu.count(), 1);
     // "S&etzen..." lies on a hidden page.
     QTest::keyClick(&a.fenster, Qt::Key_E, Qt::AltModifier);
-    QTest::qWait(50);
-    QCOMPARE(setzen.count(), 0);
-    a.ribbon->aktive_seite_setzen(a.bearbeiten);
-    QTest::keyClick(&a.fenster, Qt::Key_E, Qt::AltModifier);
     QTRY_COMPARE(setzen.count(), 1);
+    QCOMPARE(a.ribbon->aktive_seite(), a.bearbeiten);
+    QTest::keyClick(&a.fenster, Qt::Key_E, Qt::AltModifier);
+    QTRY_COMPARE(setzen.count(), 2);
+    QTest::keyClick(&a.fenster, Qt::Key_K, Qt::AltModifier);
+    QTRY_COMPARE(kreis.count(), 1);
+    QCOMPARE(a.ribbon->aktive_seite(), a.hilfe);
+    QVERIFY(a.kreis->isChecked());
+
+    a.ribbon->aktive_seite_setzen(a.projekt);
+    a.neu->setEnabled(false);
+    auto* nochmal = new QAction(QStringLiteral("Nochmal"), &a.fenster);
+    a.platz->element_hinzufuegen(nochmal, QStringLiteral("&Nochmal"));
+    QSignalSpy noch(nochmal, &QAction::triggered);
+    QTest::keyClick(&a.fenster, Qt::Key_N, Qt::AltModifier);
+    QTest::qWait(50);
+    QCOMPARE(noch.count(), 0);
+    QCOMPARE(a.ribbon->aktive_seite(), a.projekt);
   }
 
   void doppelterBuchstabeSetztFokus() {
@@ -437,6 +472,212 @@ class Test_ribbon : public QObject {
     for (QWidget* w : a.ribbon->findChildren<QAbstractButton*>())
       QVERIFY2(w->focusPolicy() == Qt::NoFocus, qPrintable(w->objectName()));
     QCOMPARE(a.ribbon->tableiste()->focusPolicy(), Qt::NoFocus);
+  }
+
+  void keytippsVergeben_data() {
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QString>("belegt");
+    QTest::addColumn<QStringList>("tipps");
+    QTest::newRow("Tabs neben dem Menü") << QStringList{"Fest", "Bearbeiten", "Graf", "Hilfe"}
+                                         << "F" << QStringList{"E", "B", "G", "H"};
+    QTest::newRow("Buchstabe doppelt")
+        << QStringList{"&Schütteln...",     "&Platzieren...", "S&etzen...",
+                       "&Personenliste...", "&Startmatix",    "&Optionen..."}
+        << "" << QStringList{"S", "P", "E", "R", "T", "O"};
+    QTest::newRow("Umlaut und &&")
+        << QStringList{"Ü&ber", "A&&B", "&&"} << "B" << QStringList{"Ü", "A", "1"};
+    QTest::newRow("nichts mehr frei")
+        << QStringList{"ab", "ab", "ab"} << "123456789" << QStringList{"A", "B", ""};
+  }
+
+  void keytippsVergeben() {
+    QFETCH(QStringList, captions);
+    QFETCH(QString, belegt);
+    QFETCH(QStringList, tipps);
+    QCOMPARE(keytipps_vergeben(captions, belegt), tipps);
+  }
+
+  // Alt alone shows the key tips of the tabs, a tab's tip those of its
+  // items, an item's tip triggers it; Esc steps back one level at a time and
+  // the focus returns where it was.
+  void keytippsFuehrenZumElement() {
+    Aufbau a;
+    auto* feld = new QSpinBox(&a.fenster);
+    a.fenster.layout()->addWidget(feld);
+    a.zeigen();
+    feld->setFocus();
+    QCOMPARE(a.ribbon->tab_keytipp(1), QStringLiteral("B"));
+    QSignalSpy setzen(a.setzen, &QAction::triggered);
+    QTest::keyClick(feld, Qt::Key_Alt);
+    QVERIFY(a.ribbon->keytipps_sichtbar());
+    QCOMPARE(a.ribbon->findChildren<QLabel*>("ribbon_keytipp").size(), 5);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B);
+    QCOMPARE(a.ribbon->aktive_seite(), a.bearbeiten);
+    QCOMPARE(a.ribbon->element_keytipp(knopf(a.platz, 1)), QStringLiteral("E"));
+    QCOMPARE(a.ribbon->findChildren<QLabel*>("ribbon_keytipp").size(), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(a.ribbon->keytipps_sichtbar());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!a.ribbon->keytipps_sichtbar());
+    QCOMPARE(QApplication::focusWidget(), feld);
+    QVERIFY(a.ribbon->findChildren<QLabel*>("ribbon_keytipp").isEmpty());
+
+    QTest::keyClick(feld, Qt::Key_Alt);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E);
+    QTRY_COMPARE(setzen.count(), 1);
+    QVERIFY(!a.ribbon->keytipps_sichtbar());
+    QCOMPARE(QApplication::focusWidget(), feld);
+
+    // A control item's tip moves the focus into its control.
+    a.dicke->setEnabled(true);
+    QTest::keyClick(feld, Qt::Key_Alt);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D);
+    QVERIFY(a.dicke->isAncestorOf(QApplication::focusWidget()) ||
+            QApplication::focusWidget() == a.dicke);
+    // Esc steps back to the tabs, then out of the ribbon.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), a.ribbon->tableiste());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), feld);
+
+    // Alt pressed together with another key shows nothing.
+    QTest::keyClick(feld, Qt::Key_Up, Qt::AltModifier);
+    QVERIFY(!a.ribbon->keytipps_sichtbar());
+  }
+
+  // After Alt, the arrow keys and Tab walk the tabs and the enabled items of
+  // the page; Enter and Space trigger the focused item.
+  void pfeiltastenUndEnter() {
+    Aufbau a;
+    a.zeigen();
+    QSignalSpy neu(a.neu, &QAction::triggered);
+    QSignalSpy oeffnen(a.oeffnen, &QAction::triggered);
+    QSignalSpy kreis(a.kreis, &QAction::triggered);
+    const auto taste = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+    QTest::keyClick(&a.fenster, Qt::Key_Alt);
+    QCOMPARE(QApplication::focusWidget(), a.ribbon->tableiste());
+    taste(Qt::Key_Down);
+    QVERIFY(!a.ribbon->keytipps_sichtbar());
+    QCOMPARE(QApplication::focusWidget(), knopf(a.daten, 0));
+    taste(Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), knopf(a.daten, 1));
+    taste(Qt::Key_Tab);  // wraps round
+    QCOMPARE(QApplication::focusWidget(), knopf(a.daten, 0));
+    taste(Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), knopf(a.daten, 1));
+    taste(Qt::Key_Return);
+    QTRY_COMPARE(oeffnen.count(), 1);
+    QVERIFY(!a.ribbon->isAncestorOf(QApplication::focusWidget()));
+
+    QTest::keyClick(&a.fenster, Qt::Key_Alt);
+    taste(Qt::Key_Right);
+    taste(Qt::Key_Right);
+    QCOMPARE(a.ribbon->aktive_seite(), a.hilfe);
+    taste(Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), knopf(a.paint, 0));
+    taste(Qt::Key_Right);
+    taste(Qt::Key_Space);
+    QTRY_COMPARE(kreis.count(), 1);
+    QVERIFY(a.kreis->isChecked());
+
+    // Disabled items are passed over; Up goes back to the tabs.
+    QTest::keyClick(&a.fenster, Qt::Key_Alt);
+    taste(Qt::Key_Left);
+    taste(Qt::Key_Left);
+    QCOMPARE(a.ribbon->aktive_seite(), a.projekt);
+    a.neu->setEnabled(false);
+    taste(Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), knopf(a.daten, 1));
+    taste(Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), a.ribbon->tableiste());
+    taste(Qt::Key_Escape);
+    QVERIFY(!a.ribbon->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(neu.count(), 0);
+  }
+
+  // A ribbon button that has the focus (two items share a letter) is
+  // triggered by Enter as by Space.
+  void enterLoestFokussiertesElementAus() {
+    Aufbau a;
+    auto* noch = new QAction(QStringLiteral("Nochmal"), &a.fenster);
+    a.daten->element_hinzufuegen(noch, QStringLiteral("&Nochmal"));
+    a.zeigen();
+    QSignalSpy neu(a.neu, &QAction::triggered);
+    QSignalSpy nochmal(noch, &QAction::triggered);
+    QTest::keyClick(&a.fenster, Qt::Key_N, Qt::AltModifier);
+    QTRY_VERIFY(qobject_cast<QToolButton*>(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(neu.count() + nochmal.count(), 1);
+  }
+
+  // In the open menu Up and Down reach every entry and the option item at
+  // its foot; Enter triggers the selected one.
+  void anwendungsmenuePerPfeiltasten() {
+    Aufbau a;
+    Ribbon_anwendungsmenue* m = a.ribbon->anwendungsmenue();
+    m->eintrag_hinzufuegen(a.setzen, QStringLiteral("S&etzen..."));
+    m->trenner_hinzufuegen();
+    m->eintrag_hinzufuegen(a.schuetteln, QStringLiteral("S&chütteln..."));
+    m->option_setzen(a.ende, QStringLiteral("Merovalquint Beenden"),
+                     QStringLiteral("Programm beenden"));
+    a.zeigen();
+    QSignalSpy ende(a.ende, &QAction::triggered);
+    QSignalSpy schuetteln(a.schuetteln, &QAction::triggered);
+    QList<QAction*> gesehen;
+    QTimer::singleShot(0, m->menue(), [&] {
+      QMenu* menue = m->menue();
+      for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(menue, Qt::Key_Down);
+        gesehen.append(menue->activeAction());
+      }
+      QTest::keyClick(menue, Qt::Key_Return);
+    });
+    m->oeffnen();
+    QTRY_COMPARE(ende.count(), 1);
+    QCOMPARE(gesehen.size(), 3);
+    QCOMPARE(m->quellaktion(gesehen[0]), a.setzen);
+    QCOMPARE(m->quellaktion(gesehen[1]), a.schuetteln);
+    QVERIFY(gesehen[2] && m->menue()->isAncestorOf(m->option_knopf()));
+    QCOMPARE(gesehen[2], m->menue()->actions().back());
+
+    // Up from the top wraps to the foot; the entries keep their letters.
+    QTimer::singleShot(0, m->menue(), [&] { QTest::keyClick(m->menue(), Qt::Key_C); });
+    m->oeffnen();
+    QTRY_COMPARE(schuetteln.count(), 1);
+    QTimer::singleShot(0, m->menue(), [&] {
+      QTest::keyClick(m->menue(), Qt::Key_Down);
+      QTest::keyClick(m->menue(), Qt::Key_Up);
+      QTest::keyClick(m->menue(), Qt::Key_Enter);
+    });
+    m->oeffnen();
+    QTRY_COMPARE(ende.count(), 2);
+  }
+
+  // Accelerator letters are underlined while Alt is held and while the
+  // keyboard is in the ribbon, also under a style that hides them.
+  void unterstreichtBeiAlt() {
+    class Ohne_unterstrich : public QProxyStyle {
+     public:
+      int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                    QStyleHintReturn* antwort) const override {
+        if (hint == SH_UnderlineShortcut) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, antwort);
+      }
+    };
+    Ohne_unterstrich stil;
+    Aufbau a;
+    a.ribbon->setStyle(&stil);
+    a.zeigen();
+    QVERIFY(!a.ribbon->mnemonics_sichtbar());
+    QTest::keyPress(&a.fenster, Qt::Key_Alt);
+    QVERIFY(a.ribbon->mnemonics_sichtbar());
+    QTest::keyRelease(&a.fenster, Qt::Key_Alt);
+    QVERIFY(a.ribbon->mnemonics_sichtbar());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!a.ribbon->mnemonics_sichtbar());
+    a.ribbon->setStyle(nullptr);
   }
 
   void schnellzugriffZeigtNurSymbole() {
