@@ -5,6 +5,7 @@
 #include "Kommandozeile.h"
 #include "Meldung.h"
 #include "Schriften.h"
+#include "Signale.h"
 #include "Splashtisch_frm.h"
 #include "Stuhl_main.h"
 #include "Uebersetzung.h"
@@ -18,7 +19,13 @@ int starten(plattform::Anwendung& anwendung) {
   frm_splshtisch = splash_zeigen();
   anwendung.titel_setzen(QStringLiteral("Merovalquint"));
   anwendung.hilfedatei_setzen(QStringLiteral("Merovalquint_Hilfe.chm"));
-  auto* fenster = new Tmain_stuhl(nullptr);
+  Tmain_stuhl* fenster = nullptr;
+  // Made before the window, so that a logout during start-up, too, closes
+  // it as "Merovalquint Beenden" does once the message loop runs.
+  const plattform::Signale signale([&fenster] {
+    if (fenster) fenster->close();
+  });
+  fenster = new Tmain_stuhl(nullptr);
   fenster->setAttribute(Qt::WA_DeleteOnClose, false);
   fenster->projekt_setzen(projekt_aus_argumenten(QCoreApplication::arguments()));
   fenster->show();

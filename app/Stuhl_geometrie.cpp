@@ -55,6 +55,16 @@ std::vector<std::pair<QString, std::int32_t>> geometrie_werte(const QRect& ausse
 
 }  // namespace
 
+// The default size is taller than a 768-pixel screen; there the window is
+// shrunk onto the screen, as a stored geometry would be. Where it fits, the
+// window manager keeps choosing its place.
+void Tmain_stuhl::erste_geometrie_einpassen() {
+  const QRect aktuell = frameGeometry();
+  const QRect eingepasst =
+      plattform::einpassen({}, aktuell, verfuegbare_schirme(), minimumSizeHint());
+  if (eingepasst.size() != aktuell.size()) plattform::aussengeometrie_setzen(this, eingepasst);
+}
+
 // Each value is applied as soon as it is read, so the values before a
 // missing one stay in effect. What is applied always lies on a screen.
 void Tmain_stuhl::geometrie_lesen() {
@@ -62,6 +72,7 @@ void Tmain_stuhl::geometrie_lesen() {
   // The key comes with the window's first place and size, so that a first
   // run that never closes leaves no key without values.
   if (!registry.schluessel_existiert(geometrie_schluessel)) {
+    erste_geometrie_einpassen();
     registry.schluessel_erzeugen(geometrie_schluessel, geometrie_werte(frameGeometry()));
     return;
   }

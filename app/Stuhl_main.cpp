@@ -89,7 +89,7 @@ void Tmain_stuhl::statusleiste_erstellen() {
   stab_stuhl->panel_hinzufuegen(QStringLiteral("000000"), 80);
   stab_stuhl->panel_hinzufuegen(QStringLiteral("Sekunden"), 80);
   stab_stuhl->panel_hinzufuegen(QStringLiteral("Start"), 100);
-  stab_stuhl->panel_hinzufuegen(QString(), 500);
+  stab_stuhl->panel_hinzufuegen(QString(), 500, plattform::Statusleiste::Art::kuerzbar);
   setStatusBar(stab_stuhl);
 }
 

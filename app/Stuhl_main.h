@@ -241,6 +241,7 @@ class Tmain_stuhl : public QMainWindow,
   void aktionen_binden();
   void steuerelemente_binden();
   void geometrie_lesen();
+  void erste_geometrie_einpassen();
   void geometrie_schreiben();
   QString projekt_dialog(const QString& zweck);
   // Makes `datei` the project, with no seat orders and no figures.

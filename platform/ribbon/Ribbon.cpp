@@ -72,6 +72,10 @@ Ribbon::Ribbon(QWidget* parent) : QWidget(parent) {
 
 Ribbon::~Ribbon() = default;
 
+QSize Ribbon::minimumSizeHint() const {
+  return {stapel_->minimumSizeHint().width() + 2 * rand_links + 2, hoehe};
+}
+
 void Ribbon::caption_setzen(const QString& caption) {
   caption_ = caption;
   update(0, 0, width(), titel_hoehe);

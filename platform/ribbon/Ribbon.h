@@ -54,6 +54,10 @@ class Ribbon : public QWidget {
   explicit Ribbon(QWidget* parent = nullptr);
   ~Ribbon() override;
 
+  // As wide as the widest page's groups with their captions, so that a
+  // narrow window never lays captions over each other.
+  QSize minimumSizeHint() const override;
+
   // The ribbon's own caption, drawn centred in the top strip.
   void caption_setzen(const QString& caption);
   QString caption() const;

@@ -89,6 +89,10 @@ bool liegt_ueber(const QWidget* oben, const QWidget* unten) {
   return o >= 0 && u >= 0 && o > u;
 }
 
+QString text(const QRect& r) {
+  return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 bool ist_zu_sehen(const QWidget* fenster) {
   return fenster->isVisible() && fenster->windowHandle() && fenster->windowHandle()->isExposed();
 }
@@ -111,11 +115,20 @@ class Test_fenstermanager : public QObject {
     frm_splshtisch = nullptr;
   }
 
+  // Where the default size fits, it is kept; on a smaller screen the first
+  // start, too, brings the whole window, status bar included, onto it, and
+  // the key holds what is on the screen.
   void ersteClientflaecheOhneGespeicherteGeometrie() {
     Eigene_konfiguration konfig;
     Tmain_stuhl f;
     zeigen_bis_gerahmt(f);
-    QCOMPARE(f.size(), QSize(890, 803));
+    const QRect aussen = f.frameGeometry();
+    QVERIFY2(schirm_.contains(aussen), qPrintable(text(aussen)));
+    const QRect leiste(f.stab_stuhl->mapToGlobal(QPoint(0, 0)), f.stab_stuhl->size());
+    QVERIFY2(schirm_.contains(leiste), qPrintable(text(leiste)));
+    if (schirm_.height() >= 900) QCOMPARE(f.size(), QSize(890, 803));
+    f.close();
+    QVERIFY(schirm_.contains(gespeicherte_geometrie()));
   }
 
   // Start, close, start, close ...: what one run stores, the next restores
@@ -158,11 +171,7 @@ class Test_fenstermanager : public QObject {
     Tmain_stuhl f;
     zeigen_bis_gerahmt(f);
     const QRect aussen = f.frameGeometry();
-    QVERIFY2(schirm_.contains(aussen), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                      .arg(aussen.x())
-                                                      .arg(aussen.y())
-                                                      .arg(aussen.width())
-                                                      .arg(aussen.height())));
+    QVERIFY2(schirm_.contains(aussen), qPrintable(text(aussen)));
     const QRect leiste(f.stab_stuhl->mapToGlobal(QPoint(0, 0)), f.stab_stuhl->size());
     QVERIFY(schirm_.contains(leiste));
     if (QTest::currentDataTag() == QByteArray("passt")) {
@@ -254,7 +263,11 @@ class Test_fenstermanager : public QObject {
 
 int main(int argc, char** argv) {
   const bool mit_fenstermanager = qgetenv("MEROVALQUINT_OHNE_FENSTERMANAGER") != "1";
-  const auto sitzung = Fenstermanager_sitzung::starten(mit_fenstermanager);
+  // MEROVALQUINT_SCHIRM=1024x768 runs the tests on a screen of that size.
+  const QList<QByteArray> masse = qgetenv("MEROVALQUINT_SCHIRM").split('x');
+  const QSize schirm =
+      masse.size() == 2 ? QSize(masse[0].toInt(), masse[1].toInt()) : QSize(1280, 1024);
+  const auto sitzung = Fenstermanager_sitzung::starten(mit_fenstermanager, schirm);
   plattform::Anwendung anwendung(argc, argv);
   anwendung.titel_setzen(QStringLiteral("Merovalquint"));
   Test_fenstermanager tests(sitzung.get());

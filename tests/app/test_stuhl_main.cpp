@@ -95,6 +95,70 @@ class Test_stuhl_main : public QObject {
     QVERIFY(plattform::Registry().schluessel_existiert(schluessel));
   }
 
+  // However narrow the window is made, the status bar shows the countdown,
+  // "Sekunden" and the state in full, and only the project path gives way,
+  // shortened in the middle with its whole text as the tooltip; the
+  // ribbon's group captions never overlap.
+  void schmalesFenster_data() {
+    QTest::addColumn<int>("breite");
+    QTest::addColumn<int>("punkt");
+    for (const int punkt : {8, 14}) {
+      for (const int breite : {890, 600, 510, 300}) {
+        QTest::addRow("%d px, %d pt", breite, punkt) << breite << punkt;
+      }
+    }
+  }
+  void schmalesFenster() {
+    QFETCH(int, breite);
+    QFETCH(int, punkt);
+    Eigene_konfiguration konfig;
+    Tmain_stuhl f;
+    QFont schrift = f.font();
+    schrift.setPointSize(punkt);
+    f.setFont(schrift);
+    const QString projekt =
+        QStringLiteral("/home/fest/Feste im Sommer/Hochzeit von Anna und Bernd/Gäste.pro");
+    f.projekt_setzen(projekt);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.resize(breite, f.height());
+    QCoreApplication::processEvents();
+    QVERIFY(f.width() >= breite);
+
+    const auto panels = f.stab_stuhl->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(panels.size(), 4);
+    for (const QLabel* panel : panels) {
+      QVERIFY(panel->geometry().right() < f.stab_stuhl->width());
+      const int platz = panel->contentsRect().width();
+      QVERIFY2(panel->fontMetrics().horizontalAdvance(panel->text()) <= platz,
+               qPrintable(panel->text()));
+    }
+    for (int i = 0; i < 3; ++i) QCOMPARE(panels[i]->text(), f.stab_stuhl->panel_text(i));
+    const QLabel* pfad = panels[3];
+    QCOMPARE(f.stab_stuhl->panel_text(3), "XML " + projekt);
+    if (pfad->text() != f.stab_stuhl->panel_text(3)) {
+      QVERIFY(pfad->text().startsWith(QStringLiteral("XML /")));
+      QVERIFY(pfad->text().contains(QChar(0x2026)));
+      QVERIFY(pfad->text().endsWith(QStringLiteral(".pro")));
+      QCOMPARE(pfad->toolTip(), "XML " + projekt);
+    } else {
+      QVERIFY(pfad->toolTip().isEmpty());
+    }
+
+    for (plattform::Ribbon_seite* seite : f.rib_merovalquint->seiten()) {
+      f.rib_merovalquint->aktive_seite_setzen(seite);
+      QCoreApplication::processEvents();
+      QRect davor;
+      for (const plattform::Ribbon_gruppe* gruppe : seite->gruppen()) {
+        QVERIFY2(gruppe->width() >= gruppe->minimumSizeHint().width(),
+                 qPrintable(gruppe->caption()));
+        QVERIFY(!gruppe->geometry().intersects(davor));
+        QVERIFY(gruppe->geometry().right() < seite->width());
+        davor = gruppe->geometry();
+      }
+    }
+  }
+
   void startMitProjekt() {
     Eigene_konfiguration konfig;
     Tmain_stuhl f;

@@ -2,6 +2,7 @@
 // texts, the order of their warnings, the page they write and show, and
 // what they refuse to compute.
 #include <qpa/qwindowsysteminterface.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QTimer>
 #include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,6 +36,7 @@
 #include "Modal.h"
 #include "Param_schutel_dlg.h"
 #include "Schutel_klasse.h"
+#include "Signale.h"
 #include "Sitz_klasse.h"
 #include "Sitz_opt_dlg.h"
 #include "Speicherstoerung.h"
@@ -630,6 +633,24 @@ class Test_befehle : public QObject {
     };
     f->act_schutel->trigger();
     QCOMPARE(Gezaehlte_suche::gelesen, 3);
+    QVERIFY(!f->isVisible());
+    QVERIFY(f->resultat.empty());
+  }
+
+  // A logout's SIGTERM during a search closes the window as the exit
+  // command does, within a candidate of its arrival.
+  void signalWaehrendDerSucheSchliesstDasFenster() {
+    Sammler s;
+    s.dialog = [](QDialog* d) { d->accept(); };
+    const plattform::Signale signale([this] { f->close(); });
+    Gezaehlte_suche suche(1'000'000);
+    Gezaehlte_suche::bei_jedem = [](int gelesen) {
+      if (gelesen != 3) return;
+      ::kill(::getpid(), SIGTERM);
+      QThread::msleep(50);  // the watching thread has seen it
+    };
+    f->act_schutel->trigger();
+    QVERIFY2(Gezaehlte_suche::gelesen <= 4, qPrintable(QString::number(Gezaehlte_suche::gelesen)));
     QVERIFY(!f->isVisible());
     QVERIFY(f->resultat.empty());
   }

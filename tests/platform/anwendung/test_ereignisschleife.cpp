@@ -1,5 +1,6 @@
 // One pass of the event loop serves everything that waits, each kind once:
-// what the shaking search relies on for its window and its clock.
+// what the shaking search relies on for its window, its clock, and the
+// signals that end the program while it runs.
 #include <qpa/qwindowsysteminterface.h>
 #include <unistd.h>
 
@@ -10,12 +11,14 @@
 #include <QTimer>
 #include <QWidget>
 #include <atomic>
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <thread>
 
 #include "Anwendung.h"
 #include "Ereignisschleife.h"
+#include "Signale.h"
 #include "Synchron.h"
 #include "Verteiler.h"
 
@@ -61,6 +64,16 @@ Quelle fensterereignis(QEvent::Type art, const std::function<void()>& bedient,
   auto erstes = std::make_shared<Erstes_ereignis>(art);
   erstes->bei_ankunft = bedient;
   return {std::move(senden), erstes};
+}
+
+// A signal that ends the program, sent to the test itself.
+Quelle signal_quelle(int nummer, const std::function<void()>& bedient) {
+  auto signale = std::make_shared<plattform::Signale>(bedient);
+  return {[nummer] {
+            ::kill(::getpid(), nummer);
+            QThread::msleep(50);  // the watching thread has seen it
+          },
+          signale};
 }
 
 }  // namespace
@@ -209,6 +222,9 @@ class Test_ereignisschleife : public QObject {
                      close((*rohr)[1]);
                    })};
          }},
+        {"SIGTERM", [](QWidget&, const auto& bedient) { return signal_quelle(SIGTERM, bedient); }},
+        {"SIGHUP", [](QWidget&, const auto& bedient) { return signal_quelle(SIGHUP, bedient); }},
+        {"SIGINT", [](QWidget&, const auto& bedient) { return signal_quelle(SIGINT, bedient); }},
     };
     for (const auto& [name, bau] : quellen) {
       QTest::addRow("%s, voller Durchgang", name) << bau << true;
