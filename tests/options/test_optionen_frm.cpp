@@ -355,7 +355,11 @@ class Test_optionen_frm : public QObject {
       if (klick == "gewaehlt") QTest::mouseClick(g->eintrag(1), Qt::LeftButton);
       if (klick == "gruppe") QTest::mouseClick(g, Qt::LeftButton, {}, neben_den_eintraegen(*g));
       if (klick == "pfeil") {
+        // An arrow key moves the choice only from the focused entry, and a
+        // busy machine may take a while to make the window active.
+        fenster.activateWindow();
         g->eintrag(1)->setFocus();
+        QTRY_VERIFY(g->eintrag(1)->hasFocus());
         QTest::keyClick(g->eintrag(1), Qt::Key_Up);
       }
       if (schluss == "ok") fenster.btn_ok->click();
