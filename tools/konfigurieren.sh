@@ -12,5 +12,7 @@ if [ "${1:-}" = "--test" ]; then
 elif [ ! -e build/CMakeCache.txt ]; then
   tests=(-DMEROVALQUINT_TESTS=OFF)
 fi
+# Line tables are enough for a backtrace with file and line, and take a
+# fifth less time to compile than full debug information.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMEROVALQUINT_WERROR=ON \
-  "${tests[@]}" >/dev/null
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "${tests[@]}" >/dev/null

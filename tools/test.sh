@@ -66,8 +66,8 @@ testbenutzer_anlegen() {
   fi
 }
 
-# The sanitizer builds optimise less and keep only line tables: a report
-# still names file and line, and the build takes a third less time.
+# The sanitizer and fuzz builds optimise less and keep only line tables: a
+# report still names file and line, and the build takes a third less time.
 sanitizer_bauen() {
   local ordner=$1
   shift
@@ -101,7 +101,7 @@ statische_pruefung() {
 }
 
 fuzz_bauen() {
-  CC=clang CXX=clang++ bauen build-fuzz -DMEROVALQUINT_FUZZ=ON -DMEROVALQUINT_TESTS=OFF
+  CC=clang CXX=clang++ sanitizer_bauen build-fuzz -DMEROVALQUINT_FUZZ=ON -DMEROVALQUINT_TESTS=OFF
   cmake --build build-fuzz -j"$kerne" --target fuzz_harnesse
 }
 
