@@ -46,7 +46,6 @@ ohne_rechte() {
   exit 1
 }
 
-echo "Installiere: ${fehlend[*]}"
 # sudo passes no environment on: apt must not stop to ask questions.
 als_root=(env DEBIAN_FRONTEND=noninteractive)
 if [ "$(id -u)" -ne 0 ]; then
@@ -58,5 +57,6 @@ if [ "$(id -u)" -ne 0 ]; then
   fi
   als_root=(sudo "${als_root[@]}")
 fi
+echo "Installiere: ${fehlend[*]}"
 "${als_root[@]}" apt-get update -qq
 "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
