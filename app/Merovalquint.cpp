@@ -1,5 +1,7 @@
 // Entry point of Merovalquint.
 #include <QStringList>
+#include <QtGlobal>
+#include <cstdio>
 
 #include "Anwendung.h"
 #include "Kommandozeile.h"
@@ -14,6 +16,24 @@
 using namespace merovalquint;
 
 namespace {
+
+// The window finder and the window geometry work with X11: on a Wayland
+// desktop that also offers X11 the program runs on X11 unless a platform is
+// chosen. Without any display Qt would abort with its own advice to
+// reinstall; the user is told what is missing instead.
+bool anzeige_waehlen() {
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return true;
+  if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    return true;
+  }
+  if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return true;
+  std::fputs(
+      "Merovalquint braucht eine grafische Anzeige, aber weder DISPLAY noch WAYLAND_DISPLAY "
+      "ist gesetzt. Bitte in einer Desktop-Sitzung starten.\n",
+      stderr);
+  return false;
+}
 
 int starten(plattform::Anwendung& anwendung) {
   frm_splshtisch = splash_zeigen();
@@ -37,6 +57,7 @@ int starten(plattform::Anwendung& anwendung) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!anzeige_waehlen()) return 1;
   plattform::browser_vorbereiten();
   plattform::Anwendung anwendung(argc, argv);
   plattform::qt_deutsch_laden();

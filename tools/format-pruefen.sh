@@ -4,7 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-mapfile -t dateien < <(git ls-files -- '*.cpp' '*.h')
+mapfile -t dateien < <(tools/quelldateien.sh)
+if [ ${#dateien[@]} -eq 0 ]; then
+  echo "Keine C++-Dateien gefunden" >&2
+  exit 1
+fi
 if [ "${1:-}" = "--anwenden" ]; then
   clang-format -i "${dateien[@]}"
   exit 0

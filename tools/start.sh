@@ -19,8 +19,14 @@ fi
 cd "$(dirname "$0")/.."
 
 bash tools/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+bash tools/konfigurieren.sh
 cmake --build build -j"$(nproc)" --target merovalquint
+if [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "Merovalquint ist gebaut (build/app/merovalquint), braucht zum Starten aber eine" \
+    "grafische Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt. Bitte in einer" \
+    "Desktop-Sitzung starten." >&2
+  exit 1
+fi
 
 if [ $# -eq 0 ]; then
   # A folder without a dot in its path: side-file names are formed from

@@ -2,21 +2,42 @@
 # Installs what is missing, then builds and runs every check, each step
 # timed: the program with all its tests and the format check, clang-tidy,
 # the same tests under ASan/UBSan, the thread test under TSan, and the fuzz
-# harnesses over their seed corpora and regression inputs. Exits non-zero
-# at the first step that fails.
+# harnesses over their seed corpora and regression inputs. Stops at the
+# first step that fails and names it; the times are printed either way.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 kerne=$(nproc)
 zeiten=()
 
+zeiten_zeigen() {
+  echo "=== Zeiten"
+  printf '%s\n' "${zeiten[@]}"
+  printf '%-22s %5d s\n' Gesamt "$SECONDS"
+}
+
+# Each step runs in a shell of its own, which stops at its first failing
+# command.
 schritt() {
   local name=$1
   shift
   local anfang=$SECONDS
   echo "=== $name"
-  "$@"
+  local status=0
+  set +e
+  (
+    set -e
+    "$@"
+  )
+  status=$?
+  set -e
   local dauer=$((SECONDS - anfang))
+  if [ "$status" -ne 0 ]; then
+    zeiten+=("$(printf '%-22s %5d s  gescheitert' "$name" "$dauer")")
+    echo "=== Gescheitert: $name (Exit-Code $status)"
+    zeiten_zeigen
+    exit "$status"
+  fi
   zeiten+=("$(printf '%-22s %5d s' "$name" "$dauer")")
   echo "=== $name: $dauer s"
 }
@@ -27,8 +48,9 @@ bauen() {
   cmake -S . -B "$ordner" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMEROVALQUINT_WERROR=ON "$@"
 }
 
+# The build folder and configuration tools/start.sh uses too.
 normal_bauen() {
-  bauen build
+  bash tools/konfigurieren.sh --test
   cmake --build build -j"$kerne"
 }
 
@@ -36,8 +58,16 @@ normal_testen() {
   QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$kerne"
 }
 
-# The sanitizer builds optimise less and keep only line tables: a report
-# still names file and line, and the build takes a third less time.
+# Read and write protection bind no root: as root, the tests that need them
+# run again as this ordinary user (tools/als-testbenutzer.sh).
+testbenutzer_anlegen() {
+  if [ "$(id -u)" -eq 0 ] && ! id merovalquint-test >/dev/null 2>&1; then
+    useradd --system --no-create-home --shell /usr/sbin/nologin merovalquint-test
+  fi
+}
+
+# The sanitizer and fuzz builds optimise less and keep only line tables: a
+# report still names file and line, and the build takes a third less time.
 sanitizer_bauen() {
   local ordner=$1
   shift
@@ -62,14 +92,16 @@ tsan_thread_test() {
 }
 
 # clang-tidy with the repository's .clang-tidy over every source file the
-# normal build compiles (the fuzz harnesses are built by clang alone).
+# normal build compiles (the fuzz harnesses are built by clang alone). Only
+# its findings are shown, not its count of the compiler warnings it hid.
 statische_pruefung() {
-  git ls-files '*.cpp' | grep -v '^fuzz/' |
-    xargs -P"$kerne" -n4 clang-tidy -p build --quiet
+  tools/quelldateien.sh | grep '\.cpp$' | grep -v '^fuzz/' |
+    xargs -P"$kerne" -n4 clang-tidy -p build --quiet 2>&1 |
+    { grep -Ev '^[0-9]+ warnings? generated\.$' || true; }
 }
 
 fuzz_bauen() {
-  CC=clang CXX=clang++ bauen build-fuzz -DMEROVALQUINT_FUZZ=ON
+  CC=clang CXX=clang++ sanitizer_bauen build-fuzz -DMEROVALQUINT_FUZZ=ON -DMEROVALQUINT_TESTS=OFF
   cmake --build build-fuzz -j"$kerne" --target fuzz_harnesse
 }
 
@@ -77,7 +109,8 @@ fuzz_korpora() {
   ctest --test-dir build-fuzz --output-on-failure -j"$kerne"
 }
 
-schritt "Abhängigkeiten" bash tools/install-deps.sh
+schritt "Abhängigkeiten" bash tools/install-deps.sh --test
+schritt "Testbenutzer" testbenutzer_anlegen
 schritt "Bauen" normal_bauen
 schritt "Tests" normal_testen
 schritt "clang-tidy" statische_pruefung
@@ -86,7 +119,4 @@ schritt "ASan/UBSan Tests" asan_testen
 schritt "TSan Thread-Test" tsan_thread_test
 schritt "Fuzz bauen" fuzz_bauen
 schritt "Fuzz Korpora" fuzz_korpora
-
-echo "=== Zeiten"
-printf '%s\n' "${zeiten[@]}"
-echo "$(printf '%-22s %5d s' Gesamt "$SECONDS")"
+zeiten_zeigen
