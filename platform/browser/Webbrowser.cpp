@@ -75,10 +75,12 @@ class Ansicht : public QWebEngineView {
 // scrolling, searching and copying. A block holds the row and the break
 // that ends it, so the lines stand where they stood. Off the screen a block
 // is as high as the first one, the rows being alike; once seen, as high as
-// it was. Runs beside the page's scripts, which stay off.
+// it was. A page that is laid out in a moment is left as it is: the text
+// the engine gives of a whole page holds only the blocks it has drawn. Runs
+// beside the page's scripts, which stay off.
 constexpr auto abschnitte_skript = R"js((() => {
   const koerper = document.body;
-  if (!koerper) return;
+  if (!koerper || koerper.textContent.length < 50000) return;
   const klasse = 'merovalquint-abschnitt';
   const leer = (k) => k && k.nodeType === Node.TEXT_NODE && k.data.trim() === '';
   const nachbar = (k, richtung) => {
