@@ -91,7 +91,7 @@ QString ausgewaehlt(QWebEngineView* ansicht) {
   ansicht->setFocus();
   ansicht->triggerPageAction(QWebEnginePage::SelectAll);
   if (!QTest::qWaitFor([&] { return ansicht->hasSelection(); }, 10000)) return {};
-  const QString text = ansicht->selectedText();
+  QString text = ansicht->selectedText();
   ansicht->triggerPageAction(QWebEnginePage::Unselect);
   return text;
 }
