@@ -1,6 +1,6 @@
 // How long the result browser takes to show a result page, from the call
-// that hands it the written file until the page has loaded, in a window of
-// the main window's size.
+// that hands it the written file until the first screen of the loaded page
+// is drawn, in a window of the main window's size.
 //
 // Erste_seite: the first page of a run, each measured in a fresh process
 // of this program (the engine's start is paid once per process): without
@@ -10,7 +10,10 @@
 // Spaetere_seite: every page after the first in the same process, from
 // the two seat orders of "Setzen..." up to 501 seat orders of 3000
 // persons (10 MB); the page hidden while it loads (Verdeckt 1, the
-// browser's way) and, as before, seen while it loads (Verdeckt 0).
+// browser's way) and, as before, seen while it loads (Verdeckt 0); the
+// rows put into blocks that are laid out only near the screen
+// (Abschnitte 1, the browser's way) and, as before, one paragraph
+// (Abschnitte 0).
 //
 // Run under a display (Xvfb with openbox, as a user sees the program); a
 // child is this program started with --erste-seite.
@@ -23,6 +26,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 #include <algorithm>
 #include <cstdio>
@@ -75,13 +80,37 @@ bool fertig_abwarten(QWebEngineView* ansicht) {
   return geladen;
 }
 
-// Milliseconds until the page has loaded; negative when it did not.
+// Waits for the frame after the next one: by then the loaded page has been
+// laid out and drawn once. The page's own scripts are off; this runs beside
+// them, as the browser's own scripts do.
+bool gezeichnet_abwarten(QWebEngineView* ansicht) {
+  QEventLoop schleife;
+  bool gezeichnet = false;
+  const QString zeichen = QStringLiteral("gezeichnet");
+  QObject::connect(ansicht, &QWebEngineView::titleChanged, &schleife, [&](const QString& titel) {
+    if (titel != zeichen) return;
+    gezeichnet = true;
+    schleife.quit();
+  });
+  ansicht->page()->runJavaScript(
+      QStringLiteral("requestAnimationFrame(() => requestAnimationFrame(() => "
+                     "{ document.title = '%1'; }));")
+          .arg(zeichen),
+      QWebEngineScript::ApplicationWorld);
+  QTimer::singleShot(300'000, &schleife, &QEventLoop::quit);
+  schleife.exec();
+  return gezeichnet;
+}
+
+// Milliseconds until the first screen of the page is drawn; negative when
+// it did not load.
 double seite_messen(plattform::Webbrowser& browser, const QString& datei, bool verdeckt = true) {
   QElapsedTimer uhr;
   uhr.start();
   browser.navigieren(datei);
   if (!verdeckt) browser.ansicht()->page()->setVisible(true);
   if (!fertig_abwarten(browser.ansicht())) return -1;
+  if (!gezeichnet_abwarten(browser.ansicht())) return -1;
   return static_cast<double>(uhr.nsecsElapsed()) / 1e6;
 }
 
@@ -127,6 +156,7 @@ void BM_Spaetere_seite(benchmark::State& state) {
   const bool verdeckt = state.range(2) != 0;
   Fenster f;
   f.browser->starten();
+  if (state.range(3) == 0) f.browser->ansicht()->page()->scripts().clear();
   if (!fertig_abwarten(f.browser->ansicht()) || seite_messen(*f.browser, datei) < 0) {
     state.SkipWithError("Die Seite kam nicht an");
     return;
@@ -141,9 +171,9 @@ void BM_Spaetere_seite(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Spaetere_seite)
-    ->ArgNames({"Personen", "Ordnungen", "Verdeckt"})
-    ->ArgsProduct({{100, 1000}, {2}, {1}})
-    ->ArgsProduct({{1000, 3000}, {501}, {0, 1}})
+    ->ArgNames({"Personen", "Ordnungen", "Verdeckt", "Abschnitte"})
+    ->ArgsProduct({{100, 1000}, {2}, {1}, {1}})
+    ->ArgsProduct({{1000, 3000}, {501}, {0, 1}, {0, 1}})
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

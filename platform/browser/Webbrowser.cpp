@@ -9,6 +9,8 @@
 #include <QQuickWidget>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -65,6 +67,67 @@ class Ansicht : public QWebEngineView {
   }
 };
 
+// A result page is one paragraph of megabytes: every row of numbers a run
+// of text between line breaks. The engine lays out and shapes all of it
+// before it draws the first screen, which takes seconds. Put into blocks of
+// their own, rows off the screen are left out of layout and painting until
+// they come near it (content-visibility), while they still count for
+// scrolling, searching and copying. A block holds the row and the break
+// that ends it, so the lines stand where they stood. Off the screen a block
+// is as high as the first one, the rows being alike; once seen, as high as
+// it was. A page that is laid out in a moment is left as it is: the text
+// the engine gives of a whole page holds only the blocks it has drawn. Runs
+// beside the page's scripts, which stay off.
+constexpr auto abschnitte_skript = R"js((() => {
+  const koerper = document.body;
+  if (!koerper || koerper.textContent.length < 50000) return;
+  const klasse = 'merovalquint-abschnitt';
+  const leer = (k) => k && k.nodeType === Node.TEXT_NODE && k.data.trim() === '';
+  const nachbar = (k, richtung) => {
+    let n = k[richtung];
+    while (leer(n)) n = n[richtung];
+    return n;
+  };
+  const abschnitte = [];
+  const gesetzt = new Set();
+  for (const text of Array.from(koerper.childNodes)) {
+    if (text.nodeType !== Node.TEXT_NODE || leer(text)) continue;
+    const davor = nachbar(text, 'previousSibling');
+    if (davor && davor.nodeName !== 'BR' && !gesetzt.has(davor)) continue;
+    const danach = nachbar(text, 'nextSibling');
+    if (danach && danach.nodeName !== 'BR') continue;
+    const abschnitt = document.createElement('div');
+    koerper.insertBefore(abschnitt, text);
+    for (let n = text; n && n !== danach;) {
+      const weiter = n.nextSibling;
+      abschnitt.appendChild(n);
+      n = weiter;
+    }
+    if (danach) abschnitt.appendChild(danach);
+    abschnitte.push(abschnitt);
+    gesetzt.add(abschnitt);
+  }
+  if (abschnitte.length === 0) return;
+  const stil = document.createElement('style');
+  (document.head || document.documentElement).appendChild(stil);
+  const regel = (hoehe) => `.${klasse} { content-visibility: auto; contain-intrinsic-size: auto ${hoehe}px; }`;
+  stil.textContent = regel(0);
+  for (const a of abschnitte.slice(1)) a.className = klasse;
+  const hoehe = Math.ceil(abschnitte[0].getBoundingClientRect().height);
+  stil.textContent = regel(hoehe);
+  abschnitte[0].className = klasse;
+})();)js";
+
+QWebEngineScript abschnitte() {
+  QWebEngineScript skript;
+  skript.setName(QStringLiteral("merovalquint-abschnitte"));
+  skript.setSourceCode(QString::fromUtf8(abschnitte_skript));
+  skript.setInjectionPoint(QWebEngineScript::DocumentReady);
+  skript.setWorldId(QWebEngineScript::ApplicationWorld);
+  skript.setRunsOnSubFrames(false);
+  return skript;
+}
+
 void ohne_sandbox_als_root() {
   if (geteuid() != 0) return;
   QByteArray schalter = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
@@ -108,6 +171,7 @@ QWebEngineView* Webbrowser::ansicht_bereit() {
     einstellungen->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     einstellungen->setAttribute(QWebEngineSettings::AutoLoadImages, false);
     einstellungen->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    ansicht_->page()->scripts().insert(abschnitte());
     layout_->addWidget(ansicht_);
     connect(ansicht_, &QWebEngineView::loadFinished, this,
             [this] { ansicht_->page()->setVisible(ansicht_->isVisible()); });

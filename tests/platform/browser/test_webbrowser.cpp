@@ -11,7 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWebEngineFindTextResult>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 #include <memory>
 
@@ -56,6 +58,52 @@ bool hat_text(const QImage& bild) {
     }
   }
   return false;
+}
+
+// A result page of `reihen` rows, far more than a screen holds, each row
+// ending in its number.
+QByteArray lange_seite(int reihen) {
+  QByteArray seite =
+      "<!DOCTYPE html>\r\n<html lang=\"de\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
+      "<title>Fest</title>\r\n</head>\r\n<body>\r\n";
+  for (int r = 0; r < reihen; ++r) {
+    seite += "</br></br>\r\n | ";
+    for (int p = 0; p < 300; ++p) seite += QByteArray::number((p * 7919 + r) % 300) + " | ";
+    seite += "Reihe" + QByteArray::number(r) + " | \r\n";
+  }
+  return seite + "</br>\r\n</body>\r\n</html>\r\n";
+}
+
+QVariant skript_ergebnis(QWebEngineView* ansicht, const QString& skript) {
+  QVariant ergebnis;
+  bool fertig = false;
+  ansicht->page()->runJavaScript(skript, QWebEngineScript::ApplicationWorld,
+                                 [&](const QVariant& wert) {
+                                   ergebnis = wert;
+                                   fertig = true;
+                                 });
+  return QTest::qWaitFor([&] { return fertig; }, 30000) ? ergebnis : QVariant();
+}
+
+QString ausgewaehlt(QWebEngineView* ansicht) {
+  ansicht->window()->activateWindow();
+  if (!QTest::qWaitForWindowActive(ansicht->window())) return {};
+  ansicht->setFocus();
+  ansicht->triggerPageAction(QWebEnginePage::SelectAll);
+  if (!QTest::qWaitFor([&] { return ansicht->hasSelection(); }, 10000)) return {};
+  QString text = ansicht->selectedText();
+  ansicht->triggerPageAction(QWebEnginePage::Unselect);
+  return text;
+}
+
+int treffer(QWebEngineView* ansicht, const QString& suche) {
+  int anzahl = -1;
+  ansicht->page()->findText(suche, {}, [&](const QWebEngineFindTextResult& ergebnis) {
+    anzahl = ergebnis.numberOfMatches();
+  });
+  if (!QTest::qWaitFor([&] { return anzahl >= 0; }, 30000)) return -1;
+  ansicht->page()->findText({});
+  return anzahl;
 }
 
 bool geladen(QWebEngineView* ansicht, const std::function<void()>& laden) {
@@ -129,6 +177,51 @@ class Test_webbrowser : public QObject {
     // Hidden while it loaded, the page is drawn once it has.
     QVERIFY(f.browser->ansicht()->page()->isVisible());
     QTRY_VERIFY(hat_text(f.browser->ansicht()->grab().toImage()));
+  }
+
+  // A long result page looks, reads, scrolls and is found in as the plain
+  // engine shows it, while its rows off the screen are left out of layout.
+  void langeSeiteWieOhneAbschnitte() {
+    const QString datei = ordner_.filePath(QStringLiteral("Lang_resultat.html"));
+    QFile lang(datei);
+    QVERIFY(lang.open(QIODevice::WriteOnly));
+    QVERIFY(lang.write(lange_seite(60)) > 0);
+    lang.close();
+    Fenster f;
+    f.oben.setContentsMargins(0, 0, 0, 0);
+    f.oben.layout()->setContentsMargins(0, 0, 0, 0);
+    QWidget schlicht_oben;
+    auto* schlicht = new QWebEngineView(&schlicht_oben);
+    for (QWidget* oben : {&f.oben, &schlicht_oben}) {
+      oben->setFixedSize(700, 500);
+      oben->show();
+      QVERIFY(QTest::qWaitForWindowExposed(oben));
+    }
+    schlicht->setGeometry(f.browser->geometry());
+    QVERIFY(geladen(schlicht, [&] { schlicht->load(QUrl::fromLocalFile(datei)); }));
+    f.browser->starten();
+    QVERIFY(geladen(f.browser->ansicht(), [&] { f.browser->navigieren(datei); }));
+    QWebEngineView* ansicht = f.browser->ansicht();
+
+    const QString ausgelassen = QStringLiteral(
+        "[...document.querySelectorAll('div')].filter("
+        "(d) => getComputedStyle(d).contentVisibility === 'auto').length");
+    QCOMPARE(skript_ergebnis(ansicht, ausgelassen).toInt(), 60);
+    QCOMPARE(skript_ergebnis(schlicht, ausgelassen).toInt(), 0);
+    QTRY_VERIFY(hat_text(ansicht->grab().toImage()));
+    QTRY_COMPARE(ansicht->grab().toImage(), schlicht->grab().toImage());
+    const QString text = ausgewaehlt(schlicht);
+    QVERIFY(text.contains(QStringLiteral("Reihe59 ")));
+    QCOMPARE(ausgewaehlt(ansicht), text);
+
+    for (QWebEngineView* v : {ansicht, schlicht}) {
+      v->window()->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(v->window()));
+      v->setFocus();
+      QTest::keyClick(v->focusProxy(), Qt::Key_End);
+    }
+    QTRY_COMPARE(ansicht->grab().toImage(), schlicht->grab().toImage());
+    QCOMPARE(treffer(ansicht, QStringLiteral("Reihe0 ")), 1);
   }
 
   void kontextmenue_data() {
