@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "Hilfen.h"
 #include "Matrix_baum.h"
 #include "Matrix_datei.h"
 #include "Sicher_speichern.h"
+#include "Testordner_und_meldung.h"
 #include "Umwandlung.h"
 #include "Xml_fehler.h"
 

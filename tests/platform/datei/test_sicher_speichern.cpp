@@ -21,11 +21,11 @@
 #include <string>
 #include <vector>
 
-#include "Hilfen.h"
 #include "Kleines_tmpfs.h"
 #include "Sicher_speichern.h"
 #include "Speicherstoerung.h"
 #include "Stoerfall.h"
+#include "Testordner_und_meldung.h"
 
 namespace merovalquint::plattform {
 namespace {
