@@ -4,11 +4,9 @@
 #include "Anwendung.h"
 #include "Kommandozeile.h"
 #include "Meldung.h"
-#include "Schriften.h"
 #include "Splashtisch_frm.h"
+#include "Start.h"
 #include "Stuhl_main.h"
-#include "Uebersetzung.h"
-#include "Webbrowser.h"
 
 using namespace merovalquint;
 
@@ -30,15 +28,12 @@ int starten(plattform::Anwendung& anwendung) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  plattform::browser_vorbereiten();
-  plattform::Anwendung anwendung(argc, argv);
-  plattform::qt_deutsch_laden();
-  plattform::tahoma_laden();
+  const auto anwendung = anwendung_starten(argc, argv);
   try {
     try {
-      return starten(anwendung);
+      return starten(*anwendung);
     } catch (const std::exception& fehler) {
-      anwendung.ausnahme_anzeigen(fehler);
+      anwendung->ausnahme_anzeigen(fehler);
     } catch (...) {
       throw std::runtime_error(
           "Im Programm Merovalquint ist ein schwerer Ausnahmefehler aufgetreten");
