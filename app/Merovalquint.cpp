@@ -6,12 +6,10 @@
 #include "Anwendung.h"
 #include "Kommandozeile.h"
 #include "Meldung.h"
-#include "Schriften.h"
 #include "Signale.h"
 #include "Splashtisch_frm.h"
+#include "Start.h"
 #include "Stuhl_main.h"
-#include "Uebersetzung.h"
-#include "Webbrowser.h"
 
 using namespace merovalquint;
 
@@ -58,15 +56,12 @@ int starten(plattform::Anwendung& anwendung) {
 
 int main(int argc, char** argv) {
   if (!anzeige_waehlen()) return 1;
-  plattform::browser_vorbereiten();
-  plattform::Anwendung anwendung(argc, argv);
-  plattform::qt_deutsch_laden();
-  plattform::tahoma_laden();
+  const auto anwendung = anwendung_starten(argc, argv);
   try {
     try {
-      return starten(anwendung);
+      return starten(*anwendung);
     } catch (const std::exception& fehler) {
-      anwendung.ausnahme_anzeigen(fehler);
+      anwendung->ausnahme_anzeigen(fehler);
     } catch (...) {
       throw std::runtime_error(
           "Im Programm Merovalquint ist ein schwerer Ausnahmefehler aufgetreten");

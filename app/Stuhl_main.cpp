@@ -64,7 +64,7 @@ void Tmain_stuhl::komponenten_erstellen() {
   setWindowIcon(programm_symbol());
   setFont(QFont(QStringLiteral("Tahoma"), 8));
   plattform::hilfe_kontext_setzen(this, hilfe::hauptfenster);
-  for (int i = 0; i < 22; ++i) iml_stuhl.push_back(stuhl_symbol(i));
+  for (int i = 0; i < anzahl_stuhl_symbole; ++i) iml_stuhl.push_back(stuhl_symbol(i));
 
   statusleiste_erstellen();
   dialog_erstellen();

@@ -20,8 +20,8 @@
 #include <chrono>
 #include <random>
 
-#include "Hilfen.h"
 #include "Schutel_klasse.h"
+#include "Strategie_testdaten.h"
 #include "Wortgetreu.h"
 #include "Zufallsquelle.h"
 

@@ -48,14 +48,6 @@ QRectF aufgespannt(QPoint p1, QPoint p2) {
           QPointF(static_cast<qreal>(e.x2), static_cast<qreal>(e.y2))};
 }
 
-// An ellipse of a single point has no outline to cut; the painter's cost
-// for it is that of its pen alone.
-bool wie_gewohnt(std::int32_t art, QPoint p1, QPoint p2, QSize bitmap) {
-  if (art == figur::kreis && p1 == p2) return true;
-  const Ecken e = ecken(p1, p2);
-  return Bereich::von(bitmap).erweitert(nahbereich).enthaelt({e.x1, e.y1, e.x2 + 1, e.y2 + 1});
-}
-
 // Beyond this frame around the bitmap nothing a figure paints with this
 // pen can reach a pixel of the bitmap.
 Bereich schnittrahmen(QSize bitmap, std::int32_t breite) {
@@ -317,12 +309,6 @@ Deckung linie_deckt(QPoint p1, QPoint p2, std::int32_t breite, const Bereich& zi
   return {ganz, {}, {}};
 }
 
-Deckung deckung(std::int32_t art, QPoint p1, QPoint p2, std::int32_t breite, const Bereich& ziel) {
-  if (art == figur::linie) return linie_deckt(p1, p2, breite, ziel);
-  if (art == figur::kreis) return ellipse_deckt(ecken(p1, p2), breite, ziel);
-  return rechteck_deckt(ecken(p1, p2), breite, ziel);
-}
-
 // What later figures surely paint, kept twice: the largest such areas
 // whole, and all of them as the tiles they fill, together with the tiles
 // that need no painting; an earlier figure that lies wholly inside one
@@ -418,6 +404,87 @@ Sicht ferne_ellipse(QPoint p1, QPoint p2, std::int32_t breite, QSize bitmap) {
   return schnitt.umschliesst(mitte_von(bitmap)) ? Sicht::ganz : Sicht::keine;
 }
 
+// ---- the figure kinds -------------------------------------------------------------
+
+// All that sets one kind of figure apart from the others.
+struct Art {
+  std::int32_t code;  // `Zeichnungselement::figur`, the number a file holds
+  // An ellipse of a single point has no outline to cut; the painter's cost
+  // for it is that of its pen alone.
+  bool punkt_wie_gewohnt;
+  // With the painter's own figure, for one whose corners lie near the bitmap.
+  void (*nah_malen)(QPainter& maler, QPoint p1, QPoint p2);
+  // Its part inside the frame, for one that reaches far beyond the bitmap.
+  void (*fern_malen)(QPainter& maler, QPoint p1, QPoint p2, const Bereich& rahmen, QSize bitmap);
+  // How far the painter may paint beyond the pen's reach around the corners.
+  std::int64_t (*mehr_rand)(const Ecken& e, std::int32_t breite);
+  Deckung (*deckt)(QPoint p1, QPoint p2, std::int32_t breite, const Bereich& ziel);
+  // What of a far figure is left on the bitmap.
+  Sicht (*fern_sichtbar)(QPoint p1, QPoint p2, std::int32_t breite, QSize bitmap);
+};
+
+std::int64_t kein_rand(const Ecken&, std::int32_t) { return 0; }
+Sicht teils_sichtbar(QPoint, QPoint, std::int32_t, QSize) { return Sicht::teils; }
+
+constexpr Art als_linie{
+    figur::linie,
+    false,
+    [](QPainter& maler, QPoint p1, QPoint p2) { maler.drawLine(QPointF(p1), QPointF(p2)); },
+    [](QPainter& maler, QPoint p1, QPoint p2, const Bereich& rahmen, QSize) {
+      if (const auto teil = strecke_im_rahmen(p1, p2, Rahmen::aus(rahmen)))
+        maler.drawLine(teil->first, teil->second);
+    },
+    kein_rand,
+    linie_deckt,
+    teils_sichtbar};
+
+constexpr Art als_rechteck{
+    figur::rechteck,
+    false,
+    [](QPainter& maler, QPoint p1, QPoint p2) { maler.drawRect(aufgespannt(p1, p2)); },
+    [](QPainter& maler, QPoint p1, QPoint p2, const Bereich& rahmen, QSize) {
+      maler.drawRect(rechteck_im_rahmen(p1, p2, rahmen));
+    },
+    kein_rand,
+    [](QPoint p1, QPoint p2, std::int32_t breite, const Bereich& ziel) {
+      return rechteck_deckt(ecken(p1, p2), breite, ziel);
+    },
+    teils_sichtbar};
+
+// The painter draws a flat ellipse with a pen of one pixel or less beyond
+// its rectangle, along its long axis by up to a tenth of its length; a
+// quarter is allowed for.
+constexpr Art als_ellipse{
+    figur::kreis,
+    true,
+    [](QPainter& maler, QPoint p1, QPoint p2) { maler.drawEllipse(aufgespannt(p1, p2)); },
+    [](QPainter& maler, QPoint p1, QPoint p2, const Bereich& rahmen, QSize bitmap) {
+      const Ellipsenschnitt schnitt(p1, p2, rahmen);
+      if (schnitt.hat_bogen() || schnitt.umschliesst(mitte_von(bitmap)))
+        maler.drawPath(schnitt.pfad());
+    },
+    [](const Ecken& e, std::int32_t breite) -> std::int64_t {
+      return wirksame_breite(breite) <= 1 ? std::max(e.x2 - e.x1, e.y2 - e.y1) / 4 : 0;
+    },
+    [](QPoint p1, QPoint p2, std::int32_t breite, const Bereich& ziel) {
+      return ellipse_deckt(ecken(p1, p2), breite, ziel);
+    },
+    ferne_ellipse};
+
+// A file may hold any other code; such a figure is a rectangle.
+const Art& art_von(std::int32_t code) {
+  for (const Art* art : {&als_linie, &als_rechteck, &als_ellipse}) {
+    if (art->code == code) return *art;
+  }
+  return als_rechteck;
+}
+
+bool wie_gewohnt(const Art& art, QPoint p1, QPoint p2, QSize bitmap) {
+  if (art.punkt_wie_gewohnt && p1 == p2) return true;
+  const Ecken e = ecken(p1, p2);
+  return Bereich::von(bitmap).erweitert(nahbereich).enthaelt({e.x1, e.y1, e.x2 + 1, e.y2 + 1});
+}
+
 }  // namespace
 
 // ---- painting ---------------------------------------------------------------------
@@ -426,41 +493,21 @@ QPen stift(const QColor& farbe, std::int32_t breite) {
   return QPen(farbe, wirksame_breite(breite), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-// The painter draws a flat ellipse with a pen of one pixel or less beyond
-// its rectangle, along its long axis by up to a tenth of its length; a
-// quarter is allowed for.
 Bereich reichweite(std::int32_t art, QPoint p1, QPoint p2, std::int32_t breite) {
   const Ecken e = ecken(p1, p2);
-  std::int64_t rand = stiftrand(breite);
-  if (art == figur::kreis && wirksame_breite(breite) <= 1)
-    rand += std::max(e.x2 - e.x1, e.y2 - e.y1) / 4;
+  const std::int64_t rand = stiftrand(breite) + art_von(art).mehr_rand(e, breite);
   return {e.x1 - rand, e.y1 - rand, e.x2 + rand + 1, e.y2 + rand + 1};
 }
 
 void figur_malen(QPainter& maler, std::int32_t art, QPoint p1, QPoint p2, std::int32_t breite,
                  QSize bitmap) {
-  if (wie_gewohnt(art, p1, p2, bitmap)) {
-    if (art == figur::linie) {
-      maler.drawLine(QPointF(p1), QPointF(p2));
-    } else if (art == figur::kreis) {
-      maler.drawEllipse(aufgespannt(p1, p2));
-    } else {
-      maler.drawRect(aufgespannt(p1, p2));
-    }
+  const Art& figurart = art_von(art);
+  if (wie_gewohnt(figurart, p1, p2, bitmap)) {
+    figurart.nah_malen(maler, p1, p2);
     return;
   }
   if (reichweite(art, p1, p2, breite).geschnitten(Bereich::von(bitmap)).leer()) return;
-  const Bereich rahmen = schnittrahmen(bitmap, breite);
-  if (art == figur::linie) {
-    if (const auto teil = strecke_im_rahmen(p1, p2, Rahmen::aus(rahmen)))
-      maler.drawLine(teil->first, teil->second);
-  } else if (art == figur::kreis) {
-    const Ellipsenschnitt schnitt(p1, p2, rahmen);
-    if (schnitt.hat_bogen() || schnitt.umschliesst(mitte_von(bitmap)))
-      maler.drawPath(schnitt.pfad());
-  } else {
-    maler.drawRect(rechteck_im_rahmen(p1, p2, rahmen));
-  }
+  figurart.fern_malen(maler, p1, p2, schnittrahmen(bitmap, breite), bitmap);
 }
 
 // From the last figure back: each is kept when some pixel it can touch in
@@ -492,15 +539,14 @@ Malplan sichtbare_figuren(std::span<const Zeichnungselement> figuren, std::int32
     const Zeichnungselement& e = figuren[i];
     const Bereich beruehrt = reichweite(e.figur, anfang(e), ende(e), breite[i]).geschnitten(ziel);
     if (beruehrt.leer() || verdeckt.verdeckt(beruehrt)) continue;
-    if (e.figur == figur::kreis && !wie_gewohnt(e.figur, anfang(e), ende(e), bitmap)) {
-      const Sicht sicht = ferne_ellipse(anfang(e), ende(e), breite[i], bitmap);
-      if (sicht == Sicht::keine) continue;
-      aufnehmen(i);
-      if (sicht == Sicht::ganz) break;
-    } else {
-      aufnehmen(i);
-    }
-    const Deckung d = deckung(e.figur, anfang(e), ende(e), breite[i], ziel);
+    const Art& art = art_von(e.figur);
+    const Sicht sicht = wie_gewohnt(art, anfang(e), ende(e), bitmap)
+                            ? Sicht::teils
+                            : art.fern_sichtbar(anfang(e), ende(e), breite[i], bitmap);
+    if (sicht == Sicht::keine) continue;
+    aufnehmen(i);
+    if (sicht == Sicht::ganz) break;
+    const Deckung d = art.deckt(anfang(e), ende(e), breite[i], ziel);
     if (d.ganz) break;
     seit_teil += verdeckt.merken(d);
   }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Datei.h"
-#include "Seitendatei.h"
+#include "Ganzzahl_text.h"
 #include "Sicher_speichern.h"
 #include "Xml_dokument.h"
 #include "Xml_strom.h"
@@ -228,7 +228,7 @@ std::vector<std::int32_t> zeile_lesen(const Xml_knoten& person, const QString& d
   std::vector<std::int32_t> zeile;
   for (const Xml_knoten zelle : person.kinder()) {
     element_pruefen(zelle, "eine Zelle", datei);
-    zeile.push_back(seitendatei::ganzzahl(zelle.text()));
+    zeile.push_back(ganzzahl_text::lesen(zelle.text()));
   }
   return zeile;
 }

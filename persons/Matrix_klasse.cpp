@@ -7,6 +7,7 @@
 
 #include "Fortschrittsbalken.h"
 #include "Matrix_dlg.h"
+#include "Startmatrix_reihenfolge.h"
 
 namespace merovalquint {
 
@@ -38,20 +39,12 @@ void zeigen(plattform::Fortschrittsbalken* Tdlg_matrix::*balken, int position) {
   if (dlg_matrix != nullptr) (dlg_matrix->*balken)->position_setzen(position);
 }
 
-constexpr std::uint64_t index_maske = 0xFFFF'FFFF;
-
-// One key per person: the distance above, the index below. Two 32-bit
-// values lie at most 2^32 - 1 apart, so the distance fits the upper half
-// exactly, and no two keys are equal: sorting the keys orders by distance
-// and among equal distances by ascending index, as a stable sort of the
-// indexes by distance would.
+// Sorting the keys orders as a stable sort of the indexes by distance would.
 std::vector<std::uint64_t> nach_abstand(std::int32_t punkte_i,
                                         const std::vector<std::int32_t>& punkte) {
   std::vector<std::uint64_t> schluessel(punkte.size());
   for (std::size_t k = 0; k < punkte.size(); ++k) {
-    const std::int64_t differenz = std::int64_t{punkte[k]} - punkte_i;
-    const auto abstand = static_cast<std::uint64_t>(differenz < 0 ? -differenz : differenz);
-    schluessel[k] = (abstand << 32) | k;
+    schluessel[k] = startmatrix_reihenfolge::schluessel(punkte[k], punkte_i, k);
   }
   std::sort(schluessel.begin(), schluessel.end());
   return schluessel;
@@ -109,7 +102,7 @@ std::vector<std::int32_t> Matrix::nachbarn(std::int32_t i, std::int32_t punkte_i
   std::vector<std::int32_t> zeile;
   zeile.reserve(n > 0 ? n - 1 : 0);
   for (const std::uint64_t schluessel : reihenfolge) {
-    const auto k = static_cast<std::int32_t>(schluessel & index_maske);
+    const std::int32_t k = startmatrix_reihenfolge::person(schluessel);
     if (k != i) zeile.push_back(k);
   }
   return zeile;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Datei.h"
-#include "Seitendatei.h"
+#include "Ganzzahl_text.h"
 #include "Umwandlung.h"
 #include "Xml_dokument.h"
 
@@ -47,7 +47,7 @@ std::string text_von(const Xml_knoten& person, std::size_t index, std::string_vi
 }
 
 std::int32_t punkte_von(const Xml_knoten& person, std::size_t index, const QString& datei) {
-  return seitendatei::ganzzahl(text_von(person, index, "punkte", datei));
+  return ganzzahl_text::lesen(text_von(person, index, "punkte", datei));
 }
 
 }  // namespace

@@ -2,28 +2,13 @@
 
 #include <string>
 
+#include "Startmatrix_reihenfolge.h"
+
 namespace merovalquint::pruefung {
 
 namespace {
 
 std::string zahl(std::size_t wert) { return std::to_string(wert); }
-
-// Exact for any two 32-bit values.
-std::int64_t abstand(std::int32_t a, std::int32_t b) {
-  const std::int64_t differenz = std::int64_t{a} - b;
-  return differenz < 0 ? -differenz : differenz;
-}
-
-bool nach_abstand_geordnet(const std::vector<std::int32_t>& zeile, std::int32_t punkte_i,
-                           const std::vector<std::int32_t>& punkte) {
-  std::int64_t vorher = 0;
-  for (const std::int32_t k : zeile) {
-    const std::int64_t jetzt = abstand(punkte[static_cast<std::size_t>(k)], punkte_i);
-    if (jetzt < vorher) return false;
-    vorher = jetzt;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -58,7 +43,7 @@ void startmatrix_passt(const Startmatrix& matrix, const Personendaten& daten) {
 void startmatrix_folgt_den_punkten(const Startmatrix& matrix, const Personendaten& daten) {
   startmatrix_passt(matrix, daten);
   for (std::size_t i = 0; i < matrix.size(); ++i) {
-    if (!nach_abstand_geordnet(matrix[i], daten.punkte[i], daten.punkte)) {
+    if (!startmatrix_reihenfolge::geordnet(matrix[i], daten.punkte[i], daten.punkte)) {
       throw Eingabe_fehler("Zeile " + zahl(i) +
                            " der Startmatrix ist nicht nach den Punkten der Personen geordnet");
     }

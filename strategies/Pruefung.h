@@ -10,9 +10,8 @@ namespace merovalquint::pruefung {
 // each other person exactly once. Linear in the number of matrix cells.
 void startmatrix_passt(const Startmatrix& matrix, const Personendaten& daten);
 
-// What startmatrix_passt asks, and more: every row i lists the other
-// persons in ascending distance of their points from the points of person
-// i (equal distances in any order), so the matrix is one that "Startmatix"
+// What startmatrix_passt asks, and more: every row i is in the order of
+// Startmatrix_reihenfolge.h around the points of person i, so the matrix is one that "Startmatix"
 // could build from these points. A matrix built from points that have
 // changed since fails here although its shape fits. Linear in the number
 // of matrix cells.

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "Hilfen.h"
 #include "Matrix_datei.h"
 #include "Optionsdatei.h"
 #include "Personen_datei.h"
+#include "Testordner_und_meldung.h"
 #include "Zeichnung_datei.h"
 
 namespace merovalquint {

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "Hilfen.h"
 #include "Kleines_tmpfs.h"
 #include "Matrix_datei.h"
 #include "Optionsdatei.h"
@@ -24,6 +23,7 @@
 #include "Resultat_seite.h"
 #include "Speicherstoerung.h"
 #include "Stoerfall.h"
+#include "Testordner_und_meldung.h"
 #include "Zeichnung_datei.h"
 
 namespace merovalquint {

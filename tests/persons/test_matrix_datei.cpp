@@ -2,8 +2,6 @@
 // from it (rows and cells by position only), the errors of a file that is
 // not what the writer makes, and a save that fails without harm.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,10 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "Hilfen.h"
+#include "Dateigroesse_begrenzt.h"
 #include "Matrix_baum.h"
 #include "Matrix_datei.h"
 #include "Sicher_speichern.h"
+#include "Testordner_und_meldung.h"
 #include "Umwandlung.h"
 #include "Xml_fehler.h"
 
@@ -29,6 +28,7 @@ using plattform::Umwandlungs_fehler;
 using plattform::Xml_fehler;
 using plattform::test::datei_inhalt;
 using plattform::test::meldung_von;
+using plattform::test::mit_dateigroesse_hoechstens;
 using plattform::test::Temp_ordner;
 
 QString q(const std::filesystem::path& pfad) { return QString::fromStdString(pfad.string()); }
@@ -425,16 +425,10 @@ class SpeichernScheitert : public testing::Test {
 
 // The file system refuses the write halfway through.
 TEST_F(SpeichernScheitert, BeimSchreiben) {
-  rlimit vorher{};
-  getrlimit(RLIMIT_FSIZE, &vorher);
-  const auto altes_signal = signal(SIGXFSZ, SIG_IGN);
-  rlimit knapp = vorher;
-  knapp.rlim_cur = 4096;
-  setrlimit(RLIMIT_FSIZE, &knapp);
-  const std::string meldung = meldung_von<plattform::Speicher_fehler>(
-      [&] { matrixdatei::schreiben(q(datei), 100, gedreht(100)); });
-  setrlimit(RLIMIT_FSIZE, &vorher);
-  signal(SIGXFSZ, altes_signal);
+  const std::string meldung = mit_dateigroesse_hoechstens(4096, [&] {
+    return meldung_von<plattform::Speicher_fehler>(
+        [&] { matrixdatei::schreiben(q(datei), 100, gedreht(100)); });
+  });
   bleibt_wie_es_war(meldung, "Die Datei ist zu groß");
 }
 

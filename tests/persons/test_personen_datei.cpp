@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "Hilfen.h"
 #include "Personen_datei.h"
+#include "Testordner_und_meldung.h"
 #include "Umwandlung.h"
 #include "Xml_fehler.h"
 

@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "Hilfen.h"
 #include "Mitte_klasse.h"
 #include "Schutel_klasse.h"
 #include "Sitz_klasse.h"
+#include "Strategie_testdaten.h"
 
 namespace merovalquint {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Hilfen.h"
 #include "Mitte_klasse.h"
 #include "Samel_klasse.h"
+#include "Strategie_testdaten.h"
 
 namespace merovalquint {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Hilfen.h"
 #include "Pruefung.h"
+#include "Strategie_testdaten.h"
 
 namespace merovalquint {
 namespace {

@@ -8,9 +8,9 @@
 #include <random>
 #include <utility>
 
-#include "Hilfen.h"
 #include "Punktestand.h"
 #include "Samel_klasse.h"
+#include "Strategie_testdaten.h"
 
 namespace merovalquint {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "Hilfen.h"
 #include "Samel_klasse.h"
+#include "Strategie_testdaten.h"
 
 namespace merovalquint {
 namespace {

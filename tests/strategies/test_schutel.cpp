@@ -3,9 +3,9 @@
 #include <climits>
 #include <numeric>
 
-#include "Hilfen.h"
 #include "Samel_klasse.h"
 #include "Schutel_klasse.h"
+#include "Strategie_testdaten.h"
 #include "Tauschschritt.h"
 #include "Wortgetreu.h"
 #include "Zufallsquelle.h"

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <new>
 
-#include "Hilfen.h"
 #include "Schutel_klasse.h"
+#include "Strategie_testdaten.h"
 #include "Tauschschritt.h"
 #include "Zufallsquelle.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Hilfen.h"
 #include "Samel_klasse.h"
 #include "Sitz_klasse.h"
+#include "Strategie_testdaten.h"
 
 namespace merovalquint {
 namespace {

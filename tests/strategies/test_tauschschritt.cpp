@@ -8,11 +8,11 @@
 #include <numeric>
 #include <random>
 
-#include "Hilfen.h"
 #include "Mt19937.h"
 #include "Punktestand.h"
 #include "Samel_klasse.h"
 #include "Schutel_klasse.h"
+#include "Strategie_testdaten.h"
 #include "Tauschschritt.h"
 #include "Wortgetreu.h"
 #include "Zufallsquelle.h"

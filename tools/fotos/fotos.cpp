@@ -19,13 +19,12 @@
 #include "Param_schutel_dlg.h"
 #include "Resultat_seite.h"
 #include "Ribbon.h"
-#include "Schriften.h"
 #include "Seitendateien.h"
 #include "Sitz_klasse.h"
 #include "Sitz_opt_dlg.h"
 #include "Splashtisch_frm.h"
+#include "Start.h"
 #include "Stuhl_main.h"
-#include "Uebersetzung.h"
 #include "Webbrowser.h"
 
 using namespace merovalquint;
@@ -58,11 +57,8 @@ void dialog_fotografieren(QWidget& dialog, const QDir& ziel, const QString& name
 }  // namespace
 
 int main(int argc, char** argv) {
-  plattform::browser_vorbereiten();
-  plattform::Anwendung anwendung(argc, argv);
-  plattform::qt_deutsch_laden();
-  plattform::tahoma_laden();
-  anwendung.titel_setzen(QStringLiteral("Merovalquint"));
+  const auto anwendung = anwendung_starten(argc, argv);
+  anwendung->titel_setzen(QStringLiteral("Merovalquint"));
   const QDir ziel(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
   QDir().mkpath(ziel.path());
 

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,11 +20,12 @@
 #include <string>
 #include <vector>
 
-#include "Hilfen.h"
+#include "Dateigroesse_begrenzt.h"
 #include "Kleines_tmpfs.h"
 #include "Sicher_speichern.h"
 #include "Speicherstoerung.h"
 #include "Stoerfall.h"
+#include "Testordner_und_meldung.h"
 
 namespace merovalquint::plattform {
 namespace {
@@ -34,6 +34,7 @@ namespace fs = std::filesystem;
 using test::datei_inhalt;
 using test::Kleines_tmpfs;
 using test::meldung_von;
+using test::mit_dateigroesse_hoechstens;
 using test::Stoerfall;
 using test::Temp_ordner;
 
@@ -196,16 +197,9 @@ TEST(SicherSpeichern, DateisystemOhneSynchronisierenSpeichertTrotzdem) {
 TEST(SicherSpeichern, AbgebrochenesSchreibenHinterlaesstNichts) {
   Temp_ordner ordner;
   const fs::path datei = ordner.schreiben("Fest_optionen.xml", "alt");
-  rlimit vorher{};
-  getrlimit(RLIMIT_FSIZE, &vorher);
-  const auto altes_signal = signal(SIGXFSZ, SIG_IGN);
-  rlimit knapp = vorher;
-  knapp.rlim_cur = 4096;
-  setrlimit(RLIMIT_FSIZE, &knapp);
-  const std::string meldung =
-      meldung_von<Speicher_fehler>([&] { sicher_speichern(datei, std::string(10000, 'x')); });
-  setrlimit(RLIMIT_FSIZE, &vorher);
-  signal(SIGXFSZ, altes_signal);
+  const std::string meldung = mit_dateigroesse_hoechstens(4096, [&] {
+    return meldung_von<Speicher_fehler>([&] { sicher_speichern(datei, std::string(10000, 'x')); });
+  });
   EXPECT_EQ(meldung, gescheitert(datei, "Die Datei ist zu groß"));
   EXPECT_EQ(datei_inhalt(datei), "alt");
   EXPECT_EQ(dateien_in(ordner.pfad("")), std::vector<std::string>{"Fest_optionen.xml"});

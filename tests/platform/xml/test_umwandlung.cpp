@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "Hilfen.h"
+#include "Testordner_und_meldung.h"
 #include "Umwandlung.h"
 
 namespace merovalquint::plattform {

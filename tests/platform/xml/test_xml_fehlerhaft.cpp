@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Hilfen.h"
+#include "Testordner_und_meldung.h"
 #include "Umwandlung.h"
 #include "Xml_dokument.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Hilfen.h"
+#include "Testordner_und_meldung.h"
 #include "Xml_dokument.h"
 
 namespace merovalquint::plattform {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Hilfen.h"
+#include "Testordner_und_meldung.h"
 #include "Xml_dokument.h"
 
 namespace merovalquint::plattform {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "Hilfen.h"
+#include "Testordner_und_meldung.h"
 #include "Xml_dokument.h"
 
 namespace merovalquint::plattform {

@@ -1,10 +1,10 @@
-#include "Seitendatei.h"
+#include "Ganzzahl_text.h"
 
 #include <string>
 
 #include "Umwandlung.h"
 
-namespace merovalquint::seitendatei {
+namespace merovalquint::ganzzahl_text {
 
 namespace {
 
@@ -19,7 +19,7 @@ std::string_view anfang(std::string_view text) {
 
 }  // namespace
 
-std::int32_t ganzzahl(std::string_view text) {
+std::int32_t lesen(std::string_view text) {
   if (text.size() <= 2 * gezeigte_zeichen) return plattform::str_to_int_streng(text);
   try {
     return plattform::str_to_int_streng(text);
@@ -30,4 +30,4 @@ std::int32_t ganzzahl(std::string_view text) {
   }
 }
 
-}  // namespace merovalquint::seitendatei
+}  // namespace merovalquint::ganzzahl_text

@@ -1,0 +1,16 @@
+// The program's start up to its application object, the same for the
+// program and for every tool that shows its windows: the browser's engine
+// prepared before the object exists, Qt's German texts and the program's
+// font after.
+#pragma once
+
+#include <memory>
+
+#include "Anwendung.h"
+
+namespace merovalquint {
+
+// argc must outlive the object, as QApplication asks.
+std::unique_ptr<plattform::Anwendung> anwendung_starten(int& argc, char** argv);
+
+}  // namespace merovalquint
