@@ -37,6 +37,8 @@ class Verteiler : public QAbstractEventDispatcher {
   // A full pass when anything may wait for one, else nothing; returns
   // whether the pass ran.
   bool einmal_wenn_noetig();
+  // Whether a wake-up came since the last full pass began.
+  bool geweckt() const { return geweckt_.load(); }
 
   bool processEvents(QEventLoop::ProcessEventsFlags flags) override;
   void registerSocketNotifier(QSocketNotifier* melder) override;

@@ -66,12 +66,20 @@ Quelle fensterereignis(QEvent::Type art, const std::function<void()>& bedient,
   return {std::move(senden), erstes};
 }
 
+// Until the dispatcher has been told of an arrival by another thread (the
+// one that hands a call over, or the one that watches descriptors): a busy
+// machine may take its time.
+void warten_bis_gemeldet() {
+  const auto* verteiler = plattform::Verteiler::instanz();
+  for (int i = 0; i < 2500 && verteiler && !verteiler->geweckt(); ++i) QThread::msleep(2);
+}
+
 // A signal that ends the program, sent to the test itself.
 Quelle signal_quelle(int nummer, const std::function<void()>& bedient) {
   auto signale = std::make_shared<plattform::Signale>(bedient);
   return {[nummer] {
             ::kill(::getpid(), nummer);
-            QThread::msleep(50);  // the watching thread has seen it
+            warten_bis_gemeldet();
           },
           signale};
 }
@@ -177,7 +185,7 @@ class Test_ereignisschleife : public QObject {
            auto faden = std::make_shared<std::thread>();
            return {[faden, bedient] {
                      *faden = std::thread([bedient] { plattform::synchron_ausfuehren(bedient); });
-                     QThread::msleep(50);  // the call is handed over and the thread waits
+                     warten_bis_gemeldet();  // the call is handed over and the thread waits
                    },
                    std::shared_ptr<void>(faden.get(), [faden](void*) {
                      if (faden->joinable()) faden->join();
@@ -214,7 +222,7 @@ class Test_ereignisschleife : public QObject {
            return {[rohr] {
                      const char zeichen = 'x';
                      if (write((*rohr)[1], &zeichen, 1) != 1) return;
-                     QThread::msleep(50);  // the watching thread has seen it
+                     warten_bis_gemeldet();
                    },
                    std::shared_ptr<void>(melder.get(), [melder, rohr](void*) mutable {
                      melder.reset();
