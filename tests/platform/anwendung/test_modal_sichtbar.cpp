@@ -125,6 +125,9 @@ class Test_modal_sichtbar : public QObject {
   // stands where the first one did, over the main window, not in the
   // middle of the screen.
   void zweiteMeldungWoDieErste() {
+    // The window manager would give the focus back to another window of
+    // the test, and a box rightly stands over the active window.
+    hauptfenster_.hide();
     QMainWindow haupt;
     haupt.setGeometry(40, 60, 500, 400);
     haupt.show();
@@ -147,6 +150,7 @@ class Test_modal_sichtbar : public QObject {
     plattform::warnung_melden(QStringLiteral("Erste"));
     plattform::warnung_melden(QStringLiteral("Zweite"));
     plattform::hauptfenster_entfernen(&haupt);
+    hauptfenster_.show();
     QCOMPARE(mitten.size(), 2);
     for (const QPoint& mitte : mitten) {
       const QPoint abstand = mitte - haupt.frameGeometry().center();
