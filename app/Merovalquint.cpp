@@ -16,6 +16,9 @@ namespace {
 
 int starten(plattform::Anwendung& anwendung) {
   frm_splshtisch = splash_zeigen();
+  // The splash shows no text: the font, and with it the font configuration
+  // that the first font added reads, waits until the splash is up.
+  plattform::tahoma_laden();
   anwendung.titel_setzen(QStringLiteral("Merovalquint"));
   anwendung.hilfedatei_setzen(QStringLiteral("Merovalquint_Hilfe.chm"));
   auto* fenster = new Tmain_stuhl(nullptr);
@@ -33,7 +36,6 @@ int main(int argc, char** argv) {
   plattform::browser_vorbereiten();
   plattform::Anwendung anwendung(argc, argv);
   plattform::qt_deutsch_laden();
-  plattform::tahoma_laden();
   try {
     try {
       return starten(anwendung);
