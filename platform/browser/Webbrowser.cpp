@@ -33,8 +33,7 @@ void gemeinsamen_kontext_anlegen() {
   if (!kontext) return;
   // Goes with the application object, before the platform under it.
   kontext->setParent(QCoreApplication::instance());
-  QObject::connect(kontext, &QObject::destroyed,
-                   [] { qt_gl_set_global_share_context(nullptr); });
+  QObject::connect(kontext, &QObject::destroyed, [] { qt_gl_set_global_share_context(nullptr); });
   // Made before the application object, it knows no screen yet.
   kontext->setScreen(QGuiApplication::primaryScreen());
   kontext->setFormat(QSurfaceFormat::defaultFormat());
@@ -101,8 +100,7 @@ void ohne_sandbox_als_root() {
 
 }  // namespace
 
-Webbrowser::Webbrowser(QWidget* eltern)
-    : QWidget(eltern), layout_(new QVBoxLayout(this)) {
+Webbrowser::Webbrowser(QWidget* eltern) : QWidget(eltern), layout_(new QVBoxLayout(this)) {
   // Every OpenGL context of the window and the engine shares with it.
   gemeinsamen_kontext_anlegen();
   platzhalter_ = new QQuickWidget(this);
