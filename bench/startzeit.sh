@@ -5,11 +5,12 @@
 # the resident memory then. Each round also starts a minimal Qt Widgets
 # program (bench_minifenster) right before, so both are measured on the
 # same display under the same load; the last lines give the medians.
-# Runs under its own Xvfb. Usage: bench/startzeit.sh [RUNDEN]
+# Runs under its own Xvfb. Usage: bench/startzeit.sh [RUNDEN]; another
+# build of the program is measured with MEROVALQUINT_PROGRAMM=PFAD.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runden="${1:-5}"
-programm=./build/app/merovalquint
+programm="${MEROVALQUINT_PROGRAMM:-./build/app/merovalquint}"
 vergleich=./build/bench/bench_minifenster
 for p in "$programm" "$vergleich"; do
   [ -x "$p" ] || { echo "Erst bauen: bash tools/test.sh ($p fehlt)" >&2; exit 1; }
@@ -55,7 +56,7 @@ for ((i = 1; i <= runden; i++)); do
   anfang=$(date +%s%N)
   "$programm" >/dev/null 2>&1 &
   pid=$!
-  splash_da=$(warten merovalquint 793x415)
+  splash_da=$(warten "$(basename "$programm")" 793x415)
   until xwininfo -name Merovalquint 2>/dev/null | grep -q IsViewable; do
     sleep 0.005
   done
