@@ -35,6 +35,9 @@ bool anzeige_waehlen() {
 
 int starten(plattform::Anwendung& anwendung) {
   frm_splshtisch = splash_zeigen();
+  // The splash shows no text: the font, and with it the font configuration
+  // that the first font added reads, waits until the splash is up.
+  plattform::tahoma_laden();
   anwendung.titel_setzen(QStringLiteral("Merovalquint"));
   anwendung.hilfedatei_setzen(QStringLiteral("Merovalquint_Hilfe.chm"));
   Tmain_stuhl* fenster = nullptr;

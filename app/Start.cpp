@@ -1,6 +1,5 @@
 #include "Start.h"
 
-#include "Schriften.h"
 #include "Uebersetzung.h"
 #include "Webbrowser.h"
 
@@ -10,7 +9,6 @@ std::unique_ptr<plattform::Anwendung> anwendung_starten(int& argc, char** argv) 
   plattform::browser_vorbereiten();
   auto anwendung = std::make_unique<plattform::Anwendung>(argc, argv);
   plattform::qt_deutsch_laden();
-  plattform::tahoma_laden();
   return anwendung;
 }
 

@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QOpenGLContext>
 #include <QQuickWidget>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
@@ -13,10 +15,32 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <utility>
+
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
+QT_END_NAMESPACE
 
 namespace merovalquint::plattform {
 
 namespace {
+
+// The shared context while it is set but not yet made.
+QOpenGLContext* aufgeschoben = nullptr;
+
+// Makes the shared context that browser_vorbereiten set aside.
+void gemeinsamen_kontext_anlegen() {
+  QOpenGLContext* kontext = std::exchange(aufgeschoben, nullptr);
+  if (!kontext) return;
+  // Goes with the application object, before the platform under it.
+  kontext->setParent(QCoreApplication::instance());
+  QObject::connect(kontext, &QObject::destroyed, [] { qt_gl_set_global_share_context(nullptr); });
+  // Made before the application object, it knows no screen yet.
+  kontext->setScreen(QGuiApplication::primaryScreen());
+  kontext->setFormat(QSurfaceFormat::defaultFormat());
+  kontext->create();
+}
 
 // The result pages are files of ours that are written anew by every
 // command: going back or forward, saving the page and showing its source
@@ -139,8 +163,10 @@ void ohne_sandbox_als_root() {
 
 }  // namespace
 
-Webbrowser::Webbrowser(QWidget* eltern)
-    : QWidget(eltern), layout_(new QVBoxLayout(this)), platzhalter_(new QQuickWidget(this)) {
+Webbrowser::Webbrowser(QWidget* eltern) : QWidget(eltern), layout_(new QVBoxLayout(this)) {
+  // Every OpenGL context of the window and the engine shares with it.
+  gemeinsamen_kontext_anlegen();
+  platzhalter_ = new QQuickWidget(this);
   layout_->setContentsMargins(0, 0, 0, 0);
   setAutoFillBackground(true);
   QPalette p = palette();
@@ -201,6 +227,14 @@ QWebEngineView* Webbrowser::verdeckt(QWebEngineView* ansicht) {
 
 void browser_vorbereiten() {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  // Qt and the engine each make the shared context with the application
+  // object unless one is set; making it loads and starts the OpenGL driver,
+  // which the splash does not need. One is set here and made when the
+  // first browser is built.
+  if (!QCoreApplication::instance() && !qt_gl_global_share_context()) {
+    aufgeschoben = new QOpenGLContext;
+    qt_gl_set_global_share_context(aufgeschoben);
+  }
   ohne_sandbox_als_root();
 }
 

@@ -23,6 +23,7 @@
 #include "Sitz_klasse.h"
 #include "Sitz_opt_dlg.h"
 #include "Splashtisch_frm.h"
+#include "Schriften.h"
 #include "Start.h"
 #include "Stuhl_main.h"
 #include "Webbrowser.h"
@@ -58,6 +59,7 @@ void dialog_fotografieren(QWidget& dialog, const QDir& ziel, const QString& name
 
 int main(int argc, char** argv) {
   const auto anwendung = anwendung_starten(argc, argv);
+  plattform::tahoma_laden();
   anwendung->titel_setzen(QStringLiteral("Merovalquint"));
   const QDir ziel(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
   QDir().mkpath(ziel.path());
