@@ -6,6 +6,7 @@
 #include "Anwendung.h"
 #include "Kommandozeile.h"
 #include "Meldung.h"
+#include "Schriften.h"
 #include "Signale.h"
 #include "Splashtisch_frm.h"
 #include "Start.h"
