@@ -384,19 +384,24 @@ std::string erstes_lesen_datei(std::int64_t art) {
   if (!std::filesystem::exists(datei)) {
     std::vector<Zeichnungselement> figuren;
     if (art > 0) figuren = zufallszeichnung(art);
-    if (art < 0) {
-      constexpr std::size_t sechzig_mb = 60'000'000;
-      figuren = {{1, 2, 3, 4, 1, 1, 0, 0, std::string(sechzig_mb, 'n')}};
+    constexpr std::size_t sechzig_mb = 60'000'000;
+    if (art == -1) figuren = {{1, 2, 3, 4, 1, 1, 0, 0, std::string(sechzig_mb, 'n')}};
+    if (art == -2) {
+      std::string umlaute;
+      umlaute.reserve(sechzig_mb);
+      while (umlaute.size() < sechzig_mb) umlaute += "\xc3\xa4";  // "ä"
+      figuren = {{1, 2, 3, 4, 1, 1, 0, 0, std::move(umlaute)}};
     }
     zeichnung_schreiben(figuren, datei);
   }
   return datei;
 }
 
-// N figures, 0 for the empty drawing, -1 for one figure of a 60 MB name.
+// N figures, 0 for the empty drawing, -1 for one figure of a 60 MB name,
+// -2 for the same of umlauts.
 void erstes_lesen_faelle(benchmark::internal::Benchmark* b) {
   b->ArgName("figuren");
-  for (const std::int64_t n : {0, 10000, 100000, -1}) b->Arg(n);
+  for (const std::int64_t n : {0, 10000, 100000, -1, -2}) b->Arg(n);
   b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 }
 
