@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "Datei.h"
+#include "Hauptfenster.h"
 #include "Ribbon.h"
 #include "Sicher_speichern.h"
 #include "Stuhl_main.h"
@@ -32,6 +33,7 @@ QString Tmain_stuhl::projekt_dialog(const QString& zweck) {
   if (auto* name = dlg_open->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
     QTimer::singleShot(0, name, [name] { name->selectAll(); });
   }
+  plattform::ueber_hauptfenster_zentrieren(dlg_open);
   const int ergebnis = dlg_open->exec();
   for (const QCompleter* vervollstaendigung : dlg_open->findChildren<QCompleter*>()) {
     if (vervollstaendigung->popup()) vervollstaendigung->popup()->hide();

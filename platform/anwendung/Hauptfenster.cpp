@@ -34,6 +34,16 @@ bool ueber_hauptfenster_zentrieren(QWidget* fenster) {
   const QMainWindow* haupt = hauptfenster();
   if (!haupt || !haupt->isVisible()) return false;
   QRect eigen = fenster->frameGeometry();
+  if (!fenster->isVisible() && eigen == fenster->geometry()) {
+    // Before it is first shown a window knows no frame of its own; the main
+    // window's stands in, else it would come out lower by half a title bar
+    // the first time than every later time.
+    const QRect innen = haupt->geometry();
+    const QRect aussen = haupt->frameGeometry();
+    eigen = eigen.marginsAdded(QMargins(innen.left() - aussen.left(), innen.top() - aussen.top(),
+                                        aussen.right() - innen.right(),
+                                        aussen.bottom() - innen.bottom()));
+  }
   eigen.moveCenter(haupt->frameGeometry().center());
   fenster->move(eigen.topLeft());
   return true;

@@ -131,6 +131,28 @@ class Test_fenstermanager : public QObject {
     QVERIFY(schirm_.contains(gespeicherte_geometrie()));
   }
 
+  // The project dialog opens centred over the main window, the first time
+  // as every later time, when its frame is not known yet.
+  void projektdialogJedesMalAmSelbenPlatz() {
+    Eigene_konfiguration konfig;
+    Tmain_stuhl f;
+    zeigen_bis_gerahmt(f);
+    QList<QRect> plaetze;
+    for (int mal = 0; mal < 2; ++mal) {
+      test::Modal::beim_naechsten([&](QWidget* dialog) {
+        QTest::qWait(300);  // framed and placed by the window manager
+        plaetze << dialog->frameGeometry();
+        static_cast<QDialog*>(dialog)->reject();
+      });
+      f.act_open->trigger();
+    }
+    f.close();
+    QCOMPARE(plaetze.size(), 2);
+    QCOMPARE(plaetze[0], plaetze[1]);
+    const QPoint abstand = plaetze[0].center() - f.frameGeometry().center();
+    QVERIFY2(abstand.manhattanLength() <= 2, qPrintable(text(plaetze[0])));
+  }
+
   // Start, close, start, close ...: what one run stores, the next restores
   // exactly, frame included.
   void geometrieBleibtUeberZehnLaeufe() {

@@ -94,6 +94,13 @@ QWidget* ziel(QWidget* fenster) {
 // the menu's own loop, so each next key is sent from the event loop.
 void tippen(QWidget* fenster, QStringList tasten) {
   if (tasten.isEmpty()) return;
+  // An open menu takes its keys once it is on screen: on a busy machine the
+  // window manager may map it after the next key would be sent.
+  if (QWidget* menue = QApplication::activePopupWidget();
+      menue && !(menue->windowHandle() && menue->windowHandle()->isExposed())) {
+    QTimer::singleShot(10, fenster, [fenster, tasten] { tippen(fenster, tasten); });
+    return;
+  }
   const QString t = tasten.takeFirst();
   QTimer::singleShot(0, fenster, [fenster, tasten] { tippen(fenster, tasten); });
   if (t.startsWith(QLatin1String("Alt+")))
