@@ -92,10 +92,11 @@ tsan_thread_test() {
 }
 
 # clang-tidy with the repository's .clang-tidy over every source file the
-# normal build compiles (the fuzz harnesses are built by clang alone). Only
-# its findings are shown, not its count of the compiler warnings it hid.
+# normal build compiles (the fuzz harnesses are built by clang alone, the
+# sanitizer's helpers only into the sanitizer builds). Only its findings are
+# shown, not its count of the compiler warnings it hid.
 statische_pruefung() {
-  tools/quelldateien.sh | grep '\.cpp$' | grep -v '^fuzz/' |
+  tools/quelldateien.sh | grep '\.cpp$' | grep -v -e '^fuzz/' -e '^tests/sanitizer/' |
     xargs -P"$kerne" -n4 clang-tidy -p build --quiet 2>&1 |
     { grep -Ev '^[0-9]+ warnings? generated\.$' || true; }
 }
