@@ -87,8 +87,9 @@ asan_testen() {
 # hands to the user-interface thread.
 tsan_thread_test() {
   sanitizer_bauen build-tsan -DMEROVALQUINT_TSAN=ON
-  cmake --build build-tsan -j"$kerne" --target test_thread_zeit
-  QT_QPA_PLATFORM=offscreen ctest --test-dir build-tsan -R '^test_thread_zeit$' --output-on-failure
+  cmake --build build-tsan -j"$kerne" --target test_thread_zeit test_ereignisschleife
+  QT_QPA_PLATFORM=offscreen ctest --test-dir build-tsan \
+    -R '^(test_thread_zeit|test_ereignisschleife)$' --output-on-failure
 }
 
 # clang-tidy with the repository's .clang-tidy over every source file the
