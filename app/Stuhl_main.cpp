@@ -284,7 +284,7 @@ void Tmain_stuhl::showEvent(QShowEvent* ereignis) {
   plattform::geschuetzt_ausfuehren([this] { FormShow(this); });
   // Once the window is up, so that neither its first showing nor the
   // first result page waits for the engine.
-  QTimer::singleShot(0, wbb_Tisch, &plattform::Webbrowser::starten);
+  wbb_Tisch->bald_starten();
 }
 
 void Tmain_stuhl::closeEvent(QCloseEvent* ereignis) {

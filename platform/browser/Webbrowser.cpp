@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QOpenGLContext>
 #include <QQuickWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
@@ -25,6 +26,10 @@ QT_END_NAMESPACE
 namespace merovalquint::plattform {
 
 namespace {
+
+// The process prepared the engine: the program, and tools and tests that
+// show pages.
+bool vorbereitet = false;
 
 // The shared context while it is set but not yet made.
 QOpenGLContext* aufgeschoben = nullptr;
@@ -180,6 +185,11 @@ Webbrowser::Webbrowser(QWidget* eltern) : QWidget(eltern), layout_(new QVBoxLayo
   platzhalter_->hide();
 }
 
+void Webbrowser::bald_starten() {
+  // A window test that never shows a page does not pay for the engine.
+  if (vorbereitet) QTimer::singleShot(0, this, &Webbrowser::starten);
+}
+
 void Webbrowser::starten() {
   if (ansicht_) return;
   // Starts the page's process now rather than at the first page.
@@ -226,6 +236,7 @@ QWebEngineView* Webbrowser::verdeckt(QWebEngineView* ansicht) {
 }
 
 void browser_vorbereiten() {
+  vorbereitet = true;
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   // Qt and the engine each make the shared context with the application
   // object unless one is set; making it loads and starts the OpenGL driver,

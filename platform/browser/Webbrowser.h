@@ -18,6 +18,9 @@ class Webbrowser : public QWidget {
 
   // Creates the engine's view with an empty page; nothing when it exists.
   void starten();
+  // Starts the engine from the event loop, in a process that prepared it
+  // (browser_vorbereiten); elsewhere it starts at the first navigation.
+  void bald_starten();
   // Shows the local file `pfad`.
   void navigieren(const QString& pfad);
   // Shows a page held in memory only; the address is then empty.
