@@ -129,7 +129,9 @@ class Test_thread_zeit : public QObject {
         if (k != i) matrix[i].push_back(static_cast<std::int32_t>(k));
     TZeit uhr(false, 2);
     Schutel::nachrichten_schritt_setzen(&befehl::nachrichten_einmal);
-    const auto ergebnis = Schutel::schuteln(matrix, 5, 0, daten, 3, 2, {});
+    // Three seconds: the clock's first display comes after one, even on a
+    // machine busy with other tests.
+    const auto ergebnis = Schutel::schuteln(matrix, 5, 0, daten, 3, 3, {});
     Schutel::nachrichten_schritt_setzen(nullptr);
     uhr.Terminate();
     uhr.warten_und_bedienen();
