@@ -61,10 +61,12 @@ QString Tmain_stuhl::projekt() const { return projekt_datei; }
 
 QString Tmain_stuhl::basis() const { return projekt_basis(); }
 
-void Tmain_stuhl::zustand_zeigen(const QString& zustand) { stab_stuhl->panel_setzen(2, zustand); }
+void Tmain_stuhl::zustand_zeigen(const QString& zustand) {
+  stab_stuhl->panel_setzen(zustand_panel, zustand);
+}
 
 void Tmain_stuhl::restzeit_zeigen(std::int32_t sekunden) {
-  stab_stuhl->panel_setzen(0, QString::number(sekunden));
+  stab_stuhl->panel_setzen(restzeit_panel, QString::number(sekunden));
 }
 
 std::vector<Sitzordnung>& Tmain_stuhl::sitzordnungen() { return resultat; }

@@ -86,6 +86,7 @@ void Tmain_stuhl::komponenten_erstellen() {
 void Tmain_stuhl::statusleiste_erstellen() {
   stab_stuhl = new plattform::Statusleiste(this);
   stab_stuhl->setObjectName(QStringLiteral("stab_stuhl"));
+  // In the order of Statuspanel.
   stab_stuhl->panel_hinzufuegen(QStringLiteral("000000"), 80);
   stab_stuhl->panel_hinzufuegen(QStringLiteral("Sekunden"), 80);
   stab_stuhl->panel_hinzufuegen(QStringLiteral("Start"), 100);
@@ -328,7 +329,8 @@ void Tmain_stuhl::act_endeExecute(QObject*) { close(); }
 void Tmain_stuhl::projekt_setzen(QString pfad) { projekt_datei = std::move(pfad); }
 
 void Tmain_stuhl::projekt_anzeigen() {
-  stab_stuhl->panel_setzen(3, QStringLiteral("XML ") + plattform::ueber_ansi(projekt_datei));
+  stab_stuhl->panel_setzen(projekt_panel,
+                           QStringLiteral("XML ") + plattform::ueber_ansi(projekt_datei));
 }
 
 void Tmain_stuhl::aktionen_freigeben() {

@@ -43,8 +43,10 @@ class Webbrowser;
 
 class Zeichenflaeche;
 
+// The commands' window is public: what runs without a window given (the
+// countdown clock made the first way) finds it as the main window.
 class Tmain_stuhl : public QMainWindow,
-                    private befehl::Befehlsfenster,
+                    public befehl::Befehlsfenster,
                     private zeichnen::Zeichenfenster {
   Q_OBJECT
  public:
@@ -176,6 +178,8 @@ class Tmain_stuhl : public QMainWindow,
   // Components, in the order of the form.
   std::vector<QIcon> iml_stuhl;
   plattform::Statusleiste* stab_stuhl = nullptr;
+  // The panels of stab_stuhl, left to right, in the order they are made.
+  enum Statuspanel : int { restzeit_panel, sekunden_panel, zustand_panel, projekt_panel };
   QFileDialog* dlg_open = nullptr;
   QObject* act_stuhl = nullptr;
   QAction* act_new = nullptr;

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "Hauptfenster.h"
-#include "Statusleiste.h"
+#include "Befehl_ablauf.h"
+#include "Befehle.h"
 #include "Synchron.h"
 
 namespace merovalquint {
@@ -13,8 +13,8 @@ void arbeit::Execute() {
 }
 
 void arbeit::anzeigen() {
-  if (auto* leiste = plattform::hauptstatusleiste()) {
-    leiste->panel_setzen(2, QStringLiteral("in Arbeit"));
+  if (auto* fenster = fenster_ ? fenster_ : befehl::hauptfenster_befehle()) {
+    fenster->zustand_zeigen(QStringLiteral("in Arbeit"));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMainWindow>
 
 #include "Befehle.h"
 #include "Datei.h"
@@ -108,6 +109,10 @@ void nicht_gespeichert_melden(const std::optional<QString>& fehler) {
 void nachrichten_einmal() {
   plattform::ereignisse_einmal();
   if (plattform::hauptfenster_wird_geschlossen()) throw Suche_beendet{};
+}
+
+Befehlsfenster* hauptfenster_befehle() {
+  return dynamic_cast<Befehlsfenster*>(plattform::hauptfenster());
 }
 
 }  // namespace merovalquint::befehl

@@ -48,4 +48,8 @@ struct Suche_beendet {};
 // One pass of the event loop per candidate of the shaking search.
 void nachrichten_einmal();
 
+// The main window as the commands' window, for what runs without one
+// given; none while no such window is announced.
+Befehlsfenster* hauptfenster_befehle();
+
 }  // namespace merovalquint::befehl

@@ -20,7 +20,8 @@ class Befehlsfenster {
   virtual QString basis() const = 0;
   // "Start", "in Arbeit", "Resultat": where the command stands.
   virtual void zustand_zeigen(const QString& zustand) = 0;
-  // The seconds the search is given, before the countdown takes over.
+  // The seconds left of the search: first its whole time, then each of
+  // the countdown's, on the user-interface thread.
   virtual void restzeit_zeigen(std::int32_t sekunden) = 0;
   // The seat orders of the last command, which each command replaces.
   virtual std::vector<Sitzordnung>& sitzordnungen() = 0;

@@ -59,10 +59,10 @@ Auftrag auftrag_lesen(const Tdlg_param_schutel& dialog) {
 // The search with the countdown clock; nothing when the main window
 // closes during it. The clock never outlives the search: it is stopped,
 // serving its last display, when this returns, whichever way.
-std::optional<std::vector<Sitzordnung>> suchen(const Startmatrix& matrix,
+std::optional<std::vector<Sitzordnung>> suchen(Befehlsfenster& fenster, const Startmatrix& matrix,
                                                const Personendaten& daten, const Auftrag& auftrag,
                                                const Sitzordnung& start) {
-  TZeit uhr(false, auftrag.sekunden);
+  TZeit uhr(false, auftrag.sekunden, fenster);
   try {
     Suche_zaehlen zaehlen;
     Schleife_laufen_lassen schleife;
@@ -105,7 +105,7 @@ void schuetteln(Befehlsfenster& fenster) {
     const Auftrag auftrag = auftrag_lesen(*dialog);
     fenster.restzeit_zeigen(auftrag.sekunden);
     const Sitzordnung start = von_vorne ? Sitzordnung{} : vorige[1];
-    auto gefunden = suchen(matrix, *daten, auftrag, start);
+    auto gefunden = suchen(fenster, matrix, *daten, auftrag, start);
     if (!gefunden) return;  // the window is closing: end quietly
     fenster.sitzordnungen() = std::move(*gefunden);
     nicht_gespeichert =

@@ -1,15 +1,19 @@
 #include "Thread_zeit.h"
 
-#include <QString>
 #include <chrono>
 
-#include "Hauptfenster.h"
-#include "Statusleiste.h"
+#include "Befehl_ablauf.h"
+#include "Befehle.h"
 #include "Synchron.h"
 
 namespace merovalquint {
 
 TZeit::TZeit(bool CreateSuspended, std::int32_t sekunden_) : sekunden(sekunden_) {
+  if (!CreateSuspended) fortsetzen();
+}
+
+TZeit::TZeit(bool CreateSuspended, std::int32_t sekunden_, befehl::Befehlsfenster& fenster)
+    : sekunden(sekunden_), fenster_(&fenster) {
   if (!CreateSuspended) fortsetzen();
 }
 
@@ -25,8 +29,9 @@ void TZeit::Execute() {
 
 void TZeit::zeigen() {
   if (Terminated()) return;
-  if (auto* leiste = plattform::hauptstatusleiste())
-    leiste->panel_setzen(0, QString::number(sekunden));
+  if (auto* fenster = fenster_ ? fenster_ : befehl::hauptfenster_befehle()) {
+    fenster->restzeit_zeigen(sekunden);
+  }
 }
 
 void TZeit::Terminate() {

@@ -3,8 +3,6 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include "Statusleiste.h"
-
 namespace merovalquint::plattform {
 
 namespace {
@@ -47,12 +45,6 @@ bool ueber_hauptfenster_zentrieren(QWidget* fenster) {
   eigen.moveCenter(haupt->frameGeometry().center());
   fenster->move(eigen.topLeft());
   return true;
-}
-
-Statusleiste* hauptstatusleiste() {
-  // findChild rather than statusBar(), which would make a bar where none is.
-  const QMainWindow* haupt = hauptfenster();
-  return haupt ? haupt->findChild<Statusleiste*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 void hauptfenster_schliesst(const QMainWindow* fenster) {

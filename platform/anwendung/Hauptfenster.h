@@ -1,6 +1,5 @@
 // The program's main window as the layers below the application frame
-// reach it: windows made without an owner centre themselves over it, the
-// countdown of a long computation shows in its status bar, and a
+// reach it: windows made without an owner centre themselves over it, and a
 // computation that lets the message loop run ends when the window closes.
 // The frame announces the window when it creates it; while none is
 // announced, each function here does nothing.
@@ -11,8 +10,6 @@ class QWidget;
 
 namespace merovalquint::plattform {
 
-class Statusleiste;
-
 // The window announced last, until it withdraws or is destroyed.
 void hauptfenster_setzen(QMainWindow* fenster);
 // Withdraws `fenster` if it is the main window; another one stays.
@@ -22,9 +19,6 @@ QMainWindow* hauptfenster();
 // Centres `fenster` over the main window while that is on screen. Returns
 // false, leaving the window where it is, otherwise.
 bool ueber_hauptfenster_zentrieren(QWidget* fenster);
-
-// The main window's status bar, when it is one of ours.
-Statusleiste* hauptstatusleiste();
 
 // The main window has accepted its close; says nothing for another window.
 void hauptfenster_schliesst(const QMainWindow* fenster);
