@@ -1,6 +1,7 @@
-// The placement commands in the real window: their course, their status
-// texts, the order of their warnings, the page they write and show, and
-// what they refuse to compute.
+// The placement commands in a window of their own: their course, their
+// status texts, the order of their warnings, the page they write and show,
+// and what they refuse to compute. How the main window binds them is tested
+// end to end (test_ende_zu_ende).
 #include <qpa/qwindowsysteminterface.h>
 #include <unistd.h>
 
@@ -10,11 +11,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -28,13 +27,15 @@
 #include <string>
 
 #include "Anwendung.h"
-#include "Boxen.h"
+#include "Befehle.h"
+#include "Befehlsfenster_attrappe.h"
+#include "Befehlstest.h"
 #include "Browsertext.h"
-#include "Fest.h"
-#include "Kommandozeile.h"
+#include "Matrix_befehl.h"
 #include "Mitte_klasse.h"
 #include "Modal.h"
 #include "Param_schutel_dlg.h"
+#include "Resultat_seite.h"
 #include "Schutel_klasse.h"
 #include "Signale.h"
 #include "Sitz_klasse.h"
@@ -42,63 +43,21 @@
 #include "Speicherstoerung.h"
 #include "Spin_edit.h"
 #include "Statusleiste.h"
-#include "Stuhl_main.h"
 #include "Testumgebung.h"
 #include "Thread_zeit.h"
 #include "Webbrowser.h"
 
 using namespace merovalquint;
+using test::daten_von;
 using test::Fest;
+using test::fuenf;
+using test::fuenf_matrix;
 using test::Gast;
+using test::Kurze_suche;
 using test::Modal;
+using test::Sammler;
 
 namespace {
-
-const std::vector<Gast> fuenf = {{"Berger", "Anna", 36},
-                                 {"Sommer", "Paul", 15},
-                                 {"Krause", "Lena", 23},
-                                 {"Vogel", "Jonas", 30},
-                                 {"Roth", "Mia", 19}};
-const Startmatrix fuenf_matrix = {
-    {3, 2, 4, 1}, {4, 2, 3, 0}, {4, 3, 1, 0}, {0, 2, 4, 1}, {1, 2, 3, 0}};
-
-Personendaten daten_von(const std::vector<Gast>& gaeste) {
-  Personendaten d;
-  std::int32_t nummer = 100;
-  for (const Gast& g : gaeste) {
-    d.nummern.push_back(nummer++);
-    d.punkte.push_back(g.punkte);
-  }
-  return d;
-}
-
-// Answers every message box and every dialog while it lives and notes
-// them in order; a dialog is cancelled unless the test answers it.
-struct Sammler : test::Boxen {
-  Sammler() {
-    dialog = [](QDialog* d) { d->reject(); };
-  }
-};
-
-// Ends every search after a fixed number of candidates.
-struct Kurze_suche {
-  static inline int kandidaten = 0;
-  static inline int grenze = 0;
-  static inline std::function<void()> waehrenddessen;
-  static std::int64_t uhr() {
-    if (++kandidaten == 3 && waehrenddessen) waehrenddessen();
-    return kandidaten > grenze ? 4'000'000'000 : 0;
-  }
-  explicit Kurze_suche(int n) {
-    kandidaten = 0;
-    grenze = n;
-    Schutel::uhr_setzen(&uhr);
-  }
-  ~Kurze_suche() {
-    Schutel::uhr_setzen(nullptr);
-    waehrenddessen = nullptr;
-  }
-};
 
 // A search whose clock stops after `grenze` reads and tells each read, by
 // its number, to `bei_jedem`; between two reads lies one candidate with
@@ -152,7 +111,7 @@ class Test_befehle : public QObject {
   Q_OBJECT
   std::unique_ptr<QTemporaryDir> konfig;
   std::unique_ptr<Fest> fest;
-  std::unique_ptr<Tmain_stuhl> f;
+  std::unique_ptr<test::Befehlsfenster_attrappe> f;
 
   void ok_mit_person(QDialog* d, int person) {
     if (auto* s = qobject_cast<Tdlg_sitz_opt*>(d)) s->cmb_person->setCurrentIndex(person);
@@ -167,7 +126,7 @@ class Test_befehle : public QObject {
     fest = std::make_unique<Fest>();
     fest->personen_schreiben(fuenf);
     fest->matrix_schreiben(fuenf_matrix);
-    f = std::make_unique<Tmain_stuhl>();
+    f = std::make_unique<test::Befehlsfenster_attrappe>();
     f->projekt_setzen(fest->projekt());
     f->show();
   }
@@ -188,25 +147,16 @@ class Test_befehle : public QObject {
                   dlg->cmb_person->itemText(2) == QStringLiteral("Krause Lena");
       d->accept();
     };
-    f->tab_merovalquint->setCurrentIndex(1);
     f->act_Sitz->trigger();
     QCOMPARE(s.texte(), QStringList{"<Startoptionen>"});
     QCOMPARE(hilfe, 105);
     QVERIFY(ohne_paar);
     QCOMPARE(f->resultat, Sitz::setzen(fuenf_matrix, 0, daten_von(fuenf)));
-    QCOMPARE(f->stab_stuhl->panel_text(2), QStringLiteral("Resultat"));
+    QCOMPARE(f->zustand(), QStringLiteral("Resultat"));
     QVERIFY(QApplication::overrideCursor() == nullptr);
-    QCOMPARE(f->tab_merovalquint->currentIndex(), 1);  // the sheet is not switched
     const QByteArray seite = test::datei_inhalt(fest->seite());
     QVERIFY(seite.contains("<title>Hochzeit</title>\r\n"));
-    QCOMPARE(f->wbb_Tisch->adresse(), QUrl::fromLocalFile(fest->seite()));
-  }
-
-  // The browser's engine starts once the window is up, not at the first
-  // result page, which would otherwise wait for it.
-  void browserStartetMitDemFenster() {
-    QTRY_VERIFY(f->wbb_Tisch->ansicht() != nullptr);
-    QVERIFY(f->wbb_Tisch->adresse().isEmpty());
+    QCOMPARE(f->browser->adresse(), QUrl::fromLocalFile(fest->seite()));
   }
 
   void platzierenPaarMitDerselbenPersonErstWarnung() {
@@ -228,7 +178,7 @@ class Test_befehle : public QObject {
     QCOMPARE(warnung, QStringLiteral("Es wurde zweimal dieselbe Person gewählt"));
     QCOMPARE(f->resultat, Mitte::platzieren_duo(fuenf_matrix, 0, 3, daten_von(fuenf)));
     QVERIFY(test::datei_inhalt(fest->seite()).contains("<title>Hochzeit.pro</title>"));
-    QCOMPARE(f->stab_stuhl->panel_text(2), QStringLiteral("Resultat"));
+    QCOMPARE(f->zustand(), QStringLiteral("Resultat"));
   }
 
   // A second person typed that names nobody: the dialog warns and stays
@@ -256,39 +206,8 @@ class Test_befehle : public QObject {
     QCOMPARE(f->resultat, Mitte::platzieren_duo(fuenf_matrix, 0, 2, daten_von(fuenf)));
   }
 
-  // Started with a relative project path from the festivity's folder or
-  // beside it: the persons are found, the page lies beside the project and
-  // the browser is sent to its whole path.
-  void relativerProjektpfadDerKommandozeile_data() {
-    QTest::addColumn<QString>("argument");
-    QTest::addColumn<QString>("ordner");
-    QTest::newRow("Name") << "Hochzeit.pro"
-                          << ".";
-    QTest::newRow("mit ./") << "./Hochzeit.pro"
-                            << ".";
-    QTest::newRow("mit ../") << "../Hochzeit.pro"
-                             << "Unterordner";
-  }
-  void relativerProjektpfadDerKommandozeile() {
-    QFETCH(QString, argument);
-    QFETCH(QString, ordner);
-    const QDir fest_ordner = QFileInfo(fest->projekt()).dir();
-    QVERIFY(fest_ordner.mkpath(ordner));
-    const QString vorher = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(fest_ordner.filePath(ordner)));
-    f->projekt_setzen(projekt_aus_argumenten({"merovalquint", argument}));
-    QDir::setCurrent(vorher);
-    Sammler s;
-    s.dialog = [&](QDialog* d) { ok_mit_person(d, 0); };
-    f->act_Sitz->trigger();
-    QCOMPARE(s.texte(), QStringList{"<Startoptionen>"});
-    QCOMPARE(f->resultat, Sitz::setzen(fuenf_matrix, 0, daten_von(fuenf)));
-    QVERIFY(test::datei_inhalt(fest->seite()).contains("<title>Hochzeit</title>"));
-    QCOMPARE(f->wbb_Tisch->adresse(), QUrl::fromLocalFile(QFileInfo(fest->seite()).filePath()));
-  }
-
-  // A festivity whose name holds an umlaut has the same side files, page
-  // title and status text in every locale.
+  // A festivity whose name holds an umlaut has the same side files and
+  // page title in every locale.
   void umlautImNamenInJederLocale_data() {
     QTest::addColumn<QByteArray>("locale");
     QTest::newRow("C") << QByteArray("C");
@@ -302,7 +221,6 @@ class Test_befehle : public QObject {
     mueller.personen_schreiben(fuenf);
     mueller.matrix_schreiben(fuenf_matrix);
     f->projekt_setzen(mueller.projekt());
-    f->projekt_anzeigen();
     Sammler s;
     s.dialog = [&](QDialog* d) { ok_mit_person(d, 0); };
     f->act_Sitz->trigger();
@@ -311,7 +229,6 @@ class Test_befehle : public QObject {
     QVERIFY(mueller.seite().endsWith(QStringLiteral("/Gartenfest Müller_resultat.html")));
     QVERIFY(
         test::datei_inhalt(mueller.seite()).contains("<title>Gartenfest M\xC3\xBCller</title>"));
-    QCOMPARE(f->stab_stuhl->panel_text(3), "XML " + mueller.projekt());
   }
 
   void abbrechenAendertNichts_data() {
@@ -324,13 +241,13 @@ class Test_befehle : public QObject {
     QFETCH(QString, aktion);
     f->resultat = Sitz::setzen(fuenf_matrix, 1, daten_von(fuenf));
     const auto vorher = f->resultat;
-    f->stab_stuhl->panel_setzen(0, QStringLiteral("7"));
+    f->restzeit_setzen(QStringLiteral("7"));
     Sammler s;
     f->findChild<QAction*>(aktion)->trigger();
     QCOMPARE(s.texte().size(), 1);
     QCOMPARE(f->resultat, vorher);
-    QCOMPARE(f->stab_stuhl->panel_text(2), QStringLiteral("Start"));
-    QCOMPARE(f->stab_stuhl->panel_text(0), QStringLiteral("7"));
+    QCOMPARE(f->zustand(), QStringLiteral("Start"));
+    QCOMPARE(f->restzeit(), QStringLiteral("7"));
     QVERIFY(!QFile::exists(fest->seite()));
   }
 
@@ -422,7 +339,7 @@ class Test_befehle : public QObject {
     }
     const QString basis = ordner.filePath("Sommerfest");
     f->projekt_setzen(basis + ".pro");
-    f->act_matix->trigger();
+    personen::startmatrix_erstellen(f->basis(), {});
     const QString personen = basis + "_person.xml";
     QByteArray inhalt = test::datei_inhalt(personen);
     QVERIFY(inhalt.contains("<punkte>42</punkte>"));
@@ -445,7 +362,7 @@ class Test_befehle : public QObject {
     QVERIFY(f->resultat.empty());
     QVERIFY(!QFile::exists(basis + "_resultat.html"));
 
-    f->act_matix->trigger();
+    personen::startmatrix_erstellen(f->basis(), {});
     f->act_Sitz->trigger();
     QCOMPARE(s.texte().size(), 2);
     QCOMPARE(s.texte()[1], QStringLiteral("<Startoptionen>"));
@@ -469,8 +386,8 @@ class Test_befehle : public QObject {
     // With few candidates the start order, scored as it came, is still kept.
     QVERIFY(std::find(f->resultat.begin(), f->resultat.end(), zweite) != f->resultat.end() ||
             f->resultat.back().back() <= zweite.back());
-    QCOMPARE(f->stab_stuhl->panel_text(0), QStringLiteral("60"));
-    QCOMPARE(f->stab_stuhl->panel_text(2), QStringLiteral("Resultat"));
+    QCOMPARE(f->restzeit(), QStringLiteral("60"));
+    QCOMPARE(f->zustand(), QStringLiteral("Resultat"));
     QVERIFY(QApplication::overrideCursor() == nullptr);
     QCOMPARE(test::datei_inhalt(fest->seite()).count("</br></br>"), 4);
   }
@@ -495,7 +412,7 @@ class Test_befehle : public QObject {
     Kurze_suche::waehrenddessen = [&] {
       gesperrt = !f->act_schutel->isEnabled();
       f->act_schutel->trigger();
-      f->act_schutelExecute(nullptr);
+      befehl::schuetteln(*f);
     };
     f->act_schutel->trigger();
     QVERIFY(gesperrt);
@@ -504,62 +421,6 @@ class Test_befehle : public QObject {
                                      "Sie, bis die laufende Suche beendet ist."}));
     QCOMPARE(f->resultat.size(), 2u);
     QVERIFY(f->act_schutel->isEnabled());
-  }
-
-  // "Neues Fest" and "Fest öffnen" started during a search do nothing: the
-  // search ends on the festivity it began with, its seat orders become
-  // `resultat` and its page is that festivity's. Nor can another placement
-  // command replace the seat orders meanwhile.
-  void festWechselnWaehrendDerSucheGehtNicht() {
-    Fest zweites(QStringLiteral("Taufe"));
-    zweites.personen_schreiben({fuenf[0], fuenf[1], fuenf[2]});
-    zweites.matrix_schreiben({{2, 1}, {2, 0}, {0, 1}});
-    const QString projektanzeige = f->stab_stuhl->panel_text(3);
-    Sammler s;
-    s.dialog = [&](QDialog* d) {
-      if (auto* datei = qobject_cast<QFileDialog*>(d)) {
-        test::eintippen_und_bestaetigen(datei, zweites.projekt());
-      } else {
-        d->accept();
-      }
-    };
-    Kurze_suche kurz(200);
-    QStringList frei_waehrenddessen;
-    Kurze_suche::waehrenddessen = [&] {
-      for (QAction* a : f->act_stuhl->findChildren<QAction*>()) {
-        if (a->isEnabled()) frei_waehrenddessen << a->objectName();
-      }
-      for (QAction* a : {f->act_open, f->act_Sitz, f->act_mitte}) a->trigger();
-    };
-    f->act_schutel->trigger();
-
-    QCOMPARE(s.texte(), QStringList{"<Parameter zum Schüteln>"});
-    for (const char* name : {"act_new", "act_open", "act_Sitz", "act_mitte", "act_schutel"}) {
-      QVERIFY2(!frei_waehrenddessen.contains(name), name);
-      QVERIFY2(f->findChild<QAction*>(name)->isEnabled(), name);
-    }
-    QVERIFY(frei_waehrenddessen.contains("act_matix"));
-    QCOMPARE(f->projekt_datei, fest->projekt());
-    QCOMPARE(f->stab_stuhl->panel_text(3), projektanzeige);
-    QCOMPARE(f->resultat.size(), 2u);
-    QCOMPARE(f->resultat[0].size(), 6u);  // five guests and the score
-    QVERIFY(test::datei_inhalt(fest->seite()).contains("<title>Hochzeit</title>"));
-    QVERIFY(!QFile::exists(zweites.seite()));
-    QCOMPARE(f->wbb_Tisch->adresse(), QUrl::fromLocalFile(fest->seite()));
-  }
-
-  void schliessenWaehrendDerSucheEndetSieLeise() {
-    Sammler s;
-    s.dialog = [](QDialog* d) { d->accept(); };
-    Kurze_suche kurz(1'000'000'000);
-    Kurze_suche::waehrenddessen = [this] {
-      QTimer::singleShot(0, f.get(), [this] { f->close(); });
-    };
-    f->act_schutel->trigger();
-    QVERIFY(!f->isVisible());
-    QCOMPARE(s.texte(), QStringList{"<Parameter zum Schüteln>"});
-    QVERIFY(f->resultat.empty());
-    QVERIFY(QApplication::overrideCursor() == nullptr);
   }
 
   // What arrives during a search is served by the pass of the very next
@@ -577,7 +438,7 @@ class Test_befehle : public QObject {
     Sammler s;
     s.dialog = [](QDialog* d) { d->accept(); };
     QWindow* fenster = f->windowHandle();
-    const QPoint in_der_statusleiste = f->stab_stuhl->mapTo(f.get(), QPoint(3, 3));
+    const QPoint in_der_statusleiste = f->leiste->mapTo(f.get(), QPoint(3, 3));
     const std::map<QString, QEvent::Type> arten = {{"Taste", QEvent::KeyPress},
                                                    {"Mausklick", QEvent::MouseButtonPress},
                                                    {"Freilegen", QEvent::Expose},
@@ -607,12 +468,12 @@ class Test_befehle : public QObject {
           QThread::msleep(40);  // due now
         } else {
           // The clock's first display, of the full time, waits.
-          f->stab_stuhl->panel_setzen(0, QStringLiteral("vorher"));
+          f->restzeit_setzen(QStringLiteral("vorher"));
           QThread::msleep(TZeit::pause_ms + 300);
         }
       } else if (gelesen == 4) {
         beim_naechsten = quelle == "Zeitgeber"   ? zeitgeber_gelaufen
-                         : quelle == "Countdown" ? f->stab_stuhl->panel_text(0) == "60"
+                         : quelle == "Countdown" ? f->restzeit() == "60"
                                                  : erstes.gesehen;
       }
     };
@@ -689,7 +550,7 @@ class Test_befehle : public QObject {
     } else {
       stoerung.emplace(plattform::Speicherschritt::schreiben, ENOSPC);
     }
-    f->stab_stuhl->panel_setzen(2, QStringLiteral("vorher"));
+    f->zustand_setzen(QStringLiteral("vorher"));
     Sammler s;
     f->findChild<QAction*>(aktion)->trigger();
     QCOMPARE(s.texte(), QStringList{QStringLiteral("Im Ordner \"%1\" kann die Resultatseite nicht "
@@ -698,8 +559,8 @@ class Test_befehle : public QObject {
                                         .arg(ordner, grund)});
     QCOMPARE(s.gelesen().front().titel, QStringLiteral("Warnung"));
     QVERIFY(f->resultat.empty());
-    QCOMPARE(f->stab_stuhl->panel_text(2), QStringLiteral("vorher"));
-    QVERIFY(f->wbb_Tisch->adresse().isEmpty());
+    QCOMPARE(f->zustand(), QStringLiteral("vorher"));
+    QVERIFY(f->browser->adresse().isEmpty());
   }
 
   // The save fails only at the end (the disk filled up during the work):
@@ -734,7 +595,7 @@ class Test_befehle : public QObject {
     QString status_bei_der_meldung;
     test::Boxen s([&] {
       sanduhr_bei_der_meldung = QApplication::overrideCursor() != nullptr;
-      status_bei_der_meldung = f->stab_stuhl->panel_text(2);
+      status_bei_der_meldung = f->zustand();
     });
     s.dialog = [](QDialog* d) { d->accept(); };
     Kurze_suche kurz(20);
@@ -751,19 +612,19 @@ class Test_befehle : public QObject {
                                .arg(fest->seite(), grund));
     QVERIFY(!sanduhr_bei_der_meldung);
     QCOMPARE(status_bei_der_meldung, QStringLiteral("Resultat"));
-    QCOMPARE(f->stab_stuhl->panel_text(2), QStringLiteral("Resultat"));
+    QCOMPARE(f->zustand(), QStringLiteral("Resultat"));
     QVERIFY(QApplication::overrideCursor() == nullptr);
     QCOMPARE(f->resultat.size(), 2u);
     QCOMPARE(test::datei_inhalt(fest->seite()), QByteArray("alt"));
     QCOMPARE(QFileInfo(fest->seite()).dir().entryList(QDir::Files), dateien_vorher);
-    QVERIFY(f->wbb_Tisch->adresse().isEmpty());
-    const QString erste_reihe = Tmain_stuhl::resultat_erstellen(f->resultat, "x")[8].trimmed();
-    const QString gezeigt = test::browser_text(f->wbb_Tisch);
+    QVERIFY(f->browser->adresse().isEmpty());
+    const QString erste_reihe = resultat_erstellen(f->resultat, "x")[8].trimmed();
+    const QString gezeigt = test::browser_text(f->browser);
     QVERIFY2(gezeigt.contains(erste_reihe), qPrintable(gezeigt));
   }
 
   void einzelstartHandlerLaesstResultatUndStatus() {
-    f->stab_stuhl->panel_setzen(2, QStringLiteral("vorher"));
+    f->zustand_setzen(QStringLiteral("vorher"));
     Sammler s;
     bool nichts_gewaehlt = false;
     s.dialog = [&](QDialog* d) {
@@ -773,14 +634,13 @@ class Test_befehle : public QObject {
                         dlg->property("hilfe_kontext").toInt() == 102;
       ok_mit_person(d, 2);
     };
-    f->act_duoExecute(nullptr);
+    befehl::einzeln_platzieren(*f);
     QVERIFY(nichts_gewaehlt);
     QVERIFY(f->resultat.empty());
-    QCOMPARE(f->stab_stuhl->panel_text(2), QStringLiteral("vorher"));
+    QCOMPARE(f->zustand(), QStringLiteral("vorher"));
     const auto erwartet = Mitte::platzieren(fuenf_matrix, 2, daten_von(fuenf));
-    QVERIFY(
-        test::datei_inhalt(fest->seite())
-            .contains(Tmain_stuhl::resultat_erstellen(erwartet, "Hochzeit").join("\r\n").toUtf8()));
+    QVERIFY(test::datei_inhalt(fest->seite())
+                .contains(resultat_erstellen(erwartet, "Hochzeit").join("\r\n").toUtf8()));
   }
 };
 

@@ -1,23 +1,34 @@
 // The main road, end to end, in the real window on a copy of the example
 // festivity: "Startmatix", "Setzen...", "Platzieren..." with a pair (and
 // the same person twice first), "Schütteln..." with the dialog's defaults.
-// The search really runs its one minute: this is the one long test.
+// The search really runs its one minute: this is the one long test. Then
+// what is the main window's own around the commands: its browser, the
+// project from the command line and in the status bar, the commands it
+// holds back during a search, and its closing during one.
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <clocale>
 #include <memory>
+#include <string>
 
 #include "Anwendung.h"
+#include "Befehlstest.h"
 #include "Browsertext.h"
+#include "Kommandozeile.h"
 #include "Modal.h"
 #include "Param_schutel_dlg.h"
 #include "Samel_klasse.h"
+#include "Sitz_klasse.h"
 #include "Sitz_opt_dlg.h"
 #include "Statusleiste.h"
 #include "Stuhl_main.h"
@@ -25,8 +36,14 @@
 #include "Webbrowser.h"
 
 using namespace merovalquint;
+using test::daten_von;
+using test::Fest;
+using test::fuenf;
+using test::fuenf_matrix;
 using test::Gelesene_box;
+using test::Kurze_suche;
 using test::Modal;
+using test::Sammler;
 
 namespace {
 
@@ -47,6 +64,22 @@ class Test_ende_zu_ende : public QObject {
   std::unique_ptr<Tmain_stuhl> f;
   QString basis;
 
+  void ok_mit_person(QDialog* d, int person) {
+    if (auto* s = qobject_cast<Tdlg_sitz_opt*>(d)) s->cmb_person->setCurrentIndex(person);
+    d->accept();
+  }
+
+  // A festivity of five guests of its own, open in the window without seat
+  // orders.
+  std::unique_ptr<Fest> fuenf_gaeste(const QString& name = QStringLiteral("Hochzeit")) {
+    auto fest = std::make_unique<Fest>(name);
+    fest->personen_schreiben(fuenf);
+    fest->matrix_schreiben(fuenf_matrix);
+    f->projekt_setzen(fest->projekt());
+    f->resultat.clear();
+    return fest;
+  }
+
  private slots:
   void initTestCase() {
     qputenv("XDG_CONFIG_HOME", konfig.path().toUtf8());
@@ -61,6 +94,13 @@ class Test_ende_zu_ende : public QObject {
   }
   void cleanupTestCase() { f.reset(); }
 
+  // The browser's engine starts once the window is up, not at the first
+  // result page, which would otherwise wait for it.
+  void browserStartetMitDemFenster() {
+    QTRY_VERIFY(f->wbb_Tisch->ansicht() != nullptr);
+    QVERIFY(f->wbb_Tisch->adresse().isEmpty());
+  }
+
   void startmatrix() {
     f->act_matix->trigger();
     QVERIFY(test::datei_inhalt(basis + "_matrix.xml").startsWith("<StartMatrix>"));
@@ -74,7 +114,10 @@ class Test_ende_zu_ende : public QObject {
       d->cmb_person->setCurrentIndex(5);
       d->btn_ok->click();
     });
+    f->tab_merovalquint->setCurrentIndex(1);
     f->act_Sitz->trigger();
+    QCOMPARE(f->tab_merovalquint->currentIndex(), 1);  // the sheet is not switched
+    f->tab_merovalquint->setCurrentIndex(0);
     QCOMPARE(f->resultat.size(), 2u);
     for (const auto& o : f->resultat) {
       QVERIFY(ist_vollstaendig(o, 24));
@@ -137,6 +180,120 @@ class Test_ende_zu_ende : public QObject {
     QVERIFY2(rest >= 1 && rest < 60, qPrintable(f->stab_stuhl->panel_text(0)));
     QCOMPARE(f->stab_stuhl->panel_text(2), QStringLiteral("Resultat"));
     QVERIFY(test::datei_inhalt(basis + "_resultat.html").contains("<title>Sommerfest</title>"));
+  }
+
+  // Started with a relative project path from the festivity's folder or
+  // beside it: the persons are found, the page lies beside the project and
+  // the browser is sent to its whole path.
+  void relativerProjektpfadDerKommandozeile_data() {
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("startordner");
+    QTest::newRow("Name") << "Hochzeit.pro"
+                          << ".";
+    QTest::newRow("mit ./") << "./Hochzeit.pro"
+                            << ".";
+    QTest::newRow("mit ../") << "../Hochzeit.pro"
+                             << "Unterordner";
+  }
+  void relativerProjektpfadDerKommandozeile() {
+    QFETCH(QString, argument);
+    QFETCH(QString, startordner);
+    const auto fest = fuenf_gaeste();
+    const QDir fest_ordner = QFileInfo(fest->projekt()).dir();
+    QVERIFY(fest_ordner.mkpath(startordner));
+    const QString vorher = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(fest_ordner.filePath(startordner)));
+    f->projekt_setzen(projekt_aus_argumenten({"merovalquint", argument}));
+    QDir::setCurrent(vorher);
+    Sammler s;
+    s.dialog = [&](QDialog* d) { ok_mit_person(d, 0); };
+    f->act_Sitz->trigger();
+    QCOMPARE(s.texte(), QStringList{"<Startoptionen>"});
+    QCOMPARE(f->resultat, Sitz::setzen(fuenf_matrix, 0, daten_von(fuenf)));
+    QVERIFY(test::datei_inhalt(fest->seite()).contains("<title>Hochzeit</title>"));
+    QCOMPARE(f->wbb_Tisch->adresse(), QUrl::fromLocalFile(QFileInfo(fest->seite()).filePath()));
+  }
+
+  // The project panel shows a festivity whose name holds an umlaut as its
+  // path in every locale, and a command run in that locale leaves it so.
+  void umlautImNamenInJederLocale_data() {
+    QTest::addColumn<QByteArray>("locale");
+    QTest::newRow("C") << QByteArray("C");
+    QTest::newRow("C.UTF-8") << QByteArray("C.UTF-8");
+  }
+  void umlautImNamenInJederLocale() {
+    QFETCH(QByteArray, locale);
+    const std::string vorher = std::setlocale(LC_ALL, nullptr);
+    QVERIFY(std::setlocale(LC_ALL, locale.constData()));
+    const auto mueller = fuenf_gaeste(QStringLiteral("Gartenfest Müller"));
+    f->projekt_anzeigen();
+    Sammler s;
+    s.dialog = [&](QDialog* d) { ok_mit_person(d, 0); };
+    f->act_Sitz->trigger();
+    std::setlocale(LC_ALL, vorher.c_str());
+    QCOMPARE(s.texte(), QStringList{"<Startoptionen>"});
+    QVERIFY(
+        test::datei_inhalt(mueller->seite()).contains("<title>Gartenfest M\xC3\xBCller</title>"));
+    QCOMPARE(f->stab_stuhl->panel_text(3), "XML " + mueller->projekt());
+  }
+
+  // "Neues Fest" and "Fest öffnen" started during a search do nothing: the
+  // search ends on the festivity it began with, its seat orders become
+  // `resultat` and its page is that festivity's. Nor can another placement
+  // command replace the seat orders meanwhile.
+  void festWechselnWaehrendDerSucheGehtNicht() {
+    const auto fest = fuenf_gaeste();
+    Fest zweites(QStringLiteral("Taufe"));
+    zweites.personen_schreiben({fuenf[0], fuenf[1], fuenf[2]});
+    zweites.matrix_schreiben({{2, 1}, {2, 0}, {0, 1}});
+    const QString projektanzeige = f->stab_stuhl->panel_text(3);
+    Sammler s;
+    s.dialog = [&](QDialog* d) {
+      if (auto* datei = qobject_cast<QFileDialog*>(d)) {
+        test::eintippen_und_bestaetigen(datei, zweites.projekt());
+      } else {
+        d->accept();
+      }
+    };
+    Kurze_suche kurz(200);
+    QStringList frei_waehrenddessen;
+    Kurze_suche::waehrenddessen = [&] {
+      for (QAction* a : f->act_stuhl->findChildren<QAction*>()) {
+        if (a->isEnabled()) frei_waehrenddessen << a->objectName();
+      }
+      for (QAction* a : {f->act_open, f->act_Sitz, f->act_mitte}) a->trigger();
+    };
+    f->act_schutel->trigger();
+
+    QCOMPARE(s.texte(), QStringList{"<Parameter zum Schüteln>"});
+    for (const char* name : {"act_new", "act_open", "act_Sitz", "act_mitte", "act_schutel"}) {
+      QVERIFY2(!frei_waehrenddessen.contains(name), name);
+      QVERIFY2(f->findChild<QAction*>(name)->isEnabled(), name);
+    }
+    QVERIFY(frei_waehrenddessen.contains("act_matix"));
+    QCOMPARE(f->projekt_datei, fest->projekt());
+    QCOMPARE(f->stab_stuhl->panel_text(3), projektanzeige);
+    QCOMPARE(f->resultat.size(), 2u);
+    QCOMPARE(f->resultat[0].size(), 6u);  // five guests and the score
+    QVERIFY(test::datei_inhalt(fest->seite()).contains("<title>Hochzeit</title>"));
+    QVERIFY(!QFile::exists(zweites.seite()));
+    QCOMPARE(f->wbb_Tisch->adresse(), QUrl::fromLocalFile(fest->seite()));
+  }
+
+  // Last: the window is closed afterwards.
+  void schliessenWaehrendDerSucheEndetSieLeise() {
+    const auto fest = fuenf_gaeste();
+    Sammler s;
+    s.dialog = [](QDialog* d) { d->accept(); };
+    Kurze_suche kurz(1'000'000'000);
+    Kurze_suche::waehrenddessen = [this] {
+      QTimer::singleShot(0, f.get(), [this] { f->close(); });
+    };
+    f->act_schutel->trigger();
+    QVERIFY(!f->isVisible());
+    QCOMPARE(s.texte(), QStringList{"<Parameter zum Schüteln>"});
+    QVERIFY(f->resultat.empty());
+    QVERIFY(QApplication::overrideCursor() == nullptr);
   }
 };
 

@@ -1,5 +1,6 @@
 // The countdown clock: its displays, its stop, and its wait that keeps
-// serving the displays it asks the user-interface thread for.
+// serving the displays it asks the user-interface thread for; the window
+// it shows them in. The worker that shows "in Arbeit" goes the same way.
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -7,20 +8,22 @@
 #include <QTimer>
 
 #include "Anwendung.h"
+#include "Arbeit_thread.h"
 #include "Befehl_ablauf.h"
+#include "Befehlsfenster_attrappe.h"
 #include "Schutel_klasse.h"
-#include "Statusleiste.h"
-#include "Stuhl_main.h"
 #include "Thread_zeit.h"
 
 using namespace merovalquint;
+using test::Befehlsfenster_attrappe;
 
 namespace {
 
-// Records every text panel 0 shows, polling faster than the clock ticks.
+// Records every count the window shows, polling faster than the clock
+// ticks.
 class Panel_protokoll {
  public:
-  explicit Panel_protokoll(Tmain_stuhl& f) : f_(f) {
+  explicit Panel_protokoll(Befehlsfenster_attrappe& f) : f_(f) {
     QObject::connect(&takt_, &QTimer::timeout, [this] { ansehen(); });
     takt_.start(20);
   }
@@ -31,10 +34,10 @@ class Panel_protokoll {
 
  private:
   void ansehen() {
-    const QString jetzt = f_.stab_stuhl->panel_text(0);
+    const QString jetzt = f_.restzeit();
     if (werte_.isEmpty() || werte_.back() != jetzt) werte_ << jetzt;
   }
-  Tmain_stuhl& f_;
+  Befehlsfenster_attrappe& f_;
   QTimer takt_;
   QStringList werte_;
 };
@@ -50,14 +53,18 @@ void bedienen(int ms) {
 class Test_thread_zeit : public QObject {
   Q_OBJECT
   QTemporaryDir konfig;
-  std::unique_ptr<Tmain_stuhl> fenster;
+  // The main window, where a clock made without a window shows its count.
+  std::unique_ptr<Befehlsfenster_attrappe> fenster;
 
  private slots:
   void initTestCase() {
     qputenv("XDG_CONFIG_HOME", konfig.path().toUtf8());
-    fenster = std::make_unique<Tmain_stuhl>();
+    fenster = std::make_unique<Befehlsfenster_attrappe>();
   }
-  void init() { fenster->stab_stuhl->panel_setzen(0, QStringLiteral("start")); }
+  void init() {
+    fenster->restzeit_setzen(QStringLiteral("start"));
+    fenster->zustand_setzen(QStringLiteral("start"));
+  }
   void cleanupTestCase() { fenster.reset(); }
 
   void zaehltOhneStopBisEins() {
@@ -145,7 +152,43 @@ class Test_thread_zeit : public QObject {
     uhr.warten_und_bedienen();  // never started: nothing to wait for
     uhr.fortsetzen();
     uhr.warten_und_bedienen();
-    QCOMPARE(fenster->stab_stuhl->panel_text(0), QStringLiteral("1"));
+    QCOMPARE(fenster->restzeit(), QStringLiteral("1"));
+  }
+
+  // Made for the window of its command, the clock shows its count there
+  // and leaves the main window's alone.
+  void imFensterDesBefehls() {
+    Befehlsfenster_attrappe befehlsfenster;
+    plattform::hauptfenster_setzen(fenster.get());
+    befehlsfenster.restzeit_setzen(QStringLiteral("start"));
+    Panel_protokoll protokoll(befehlsfenster);
+    TZeit uhr(false, 2, befehlsfenster);
+    uhr.warten_und_bedienen();
+    QCOMPARE(protokoll.werte(), (QStringList{"start", "2", "1"}));
+    QCOMPARE(fenster->restzeit(), QStringLiteral("start"));
+  }
+
+  // The worker shows "in Arbeit" as the state, in the main window or in
+  // the window it is made for.
+  void arbeitZeigtDenZustand() {
+    Befehlsfenster_attrappe befehlsfenster;
+    plattform::hauptfenster_setzen(fenster.get());
+    befehlsfenster.zustand_setzen(QStringLiteral("start"));
+    {
+      arbeit im_hauptfenster;
+      im_hauptfenster.starten();
+      im_hauptfenster.warten_und_bedienen();
+    }
+    QCOMPARE(fenster->zustand(), QStringLiteral("in Arbeit"));
+    QCOMPARE(befehlsfenster.zustand(), QStringLiteral("start"));
+    fenster->zustand_setzen(QStringLiteral("start"));
+    {
+      arbeit im_befehlsfenster(befehlsfenster);
+      im_befehlsfenster.starten();
+      im_befehlsfenster.warten_und_bedienen();
+    }
+    QCOMPARE(befehlsfenster.zustand(), QStringLiteral("in Arbeit"));
+    QCOMPARE(fenster->zustand(), QStringLiteral("start"));
   }
 };
 
