@@ -22,6 +22,7 @@
 #include <string>
 
 #include "Anwendung.h"
+#include "Arbeit_thread.h"
 #include "Befehlstest.h"
 #include "Browsertext.h"
 #include "Kommandozeile.h"
@@ -33,6 +34,7 @@
 #include "Statusleiste.h"
 #include "Stuhl_main.h"
 #include "Testumgebung.h"
+#include "Thread_zeit.h"
 #include "Webbrowser.h"
 
 using namespace merovalquint;
@@ -278,6 +280,20 @@ class Test_ende_zu_ende : public QObject {
     QVERIFY(test::datei_inhalt(fest->seite()).contains("<title>Hochzeit</title>"));
     QVERIFY(!QFile::exists(zweites.seite()));
     QCOMPARE(f->wbb_Tisch->adresse(), QUrl::fromLocalFile(fest->seite()));
+  }
+
+  // The countdown clock and the worker made without a window find the main
+  // window and write its status panels.
+  void ohneFensterGemachtSchreibenSieDasHauptfenster() {
+    f->stab_stuhl->panel_setzen(0, QStringLiteral("vorher"));
+    f->stab_stuhl->panel_setzen(2, QStringLiteral("vorher"));
+    TZeit uhr(false, 1);
+    uhr.warten_und_bedienen();
+    QCOMPARE(f->stab_stuhl->panel_text(0), QStringLiteral("1"));
+    arbeit im_hauptfenster;
+    im_hauptfenster.starten();
+    im_hauptfenster.warten_und_bedienen();
+    QCOMPARE(f->stab_stuhl->panel_text(2), QStringLiteral("in Arbeit"));
   }
 
   // Last: the window is closed afterwards.
