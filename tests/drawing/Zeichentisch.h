@@ -36,7 +36,7 @@ class Zeichentisch : public QWidget, public zeichnen::Zeichenfenster {
     maus_binden();
     resize(890, 700);
   }
-  virtual ~Zeichentisch() = default;
+  ~Zeichentisch() override = default;
 
   QAction* aktion(const char* name) { return aktion_namens(name); }
   // What the window enables once a festivity is open.
