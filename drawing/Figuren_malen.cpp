@@ -476,7 +476,7 @@ constexpr Art als_ellipse{
     ferne_ellipse};
 
 // Every kind, in the order the editor offers them as tools.
-constexpr std::array<const Art*, 3> arten{&als_rechteck, &als_ellipse, &als_linie};
+constexpr std::array arten{&als_rechteck, &als_ellipse, &als_linie};
 
 constexpr auto werkzeugliste = [] {
   std::array<Werkzeug, arten.size()> liste{};
