@@ -56,9 +56,11 @@ class Test_zeichnung_editor : public QObject {
 
  private slots:
   // The commands as the main window has always shown them: each row's
-  // texts, picture, help, when it can be used and where the ribbon shows it.
+  // place, texts, picture, help, when it can be used and where the ribbon
+  // shows it. The tools come first, in the figure kinds' order; the file
+  // commands last.
   void aktionstabelle_data() {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("stelle");  // negative: from the end
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("hinweis");
     QTest::addColumn<int>("bild");
@@ -66,30 +68,25 @@ class Test_zeichnung_editor : public QObject {
     QTest::addColumn<QString>("gruppe");
     QTest::addColumn<QString>("ribbon_text");
     QTest::addColumn<bool>("radio");
-    QTest::newRow("0") << "act_rechteck"
-                       << "Rechteck"
-                       << "Rechteck|Rechteck zeichnen" << 18 << false << "rib_paint"
-                       << "&Rechteck" << true;
-    QTest::newRow("1") << "act_kreis"
-                       << "Kreis"
-                       << "Kreis|Kreis zeichnen" << 17 << false << "rib_paint"
-                       << "&Kreis" << true;
-    QTest::newRow("2") << "act_linie"
-                       << "Linie"
-                       << "" << 19 << false << "rib_paint"
-                       << "&Linie" << true;
-    QTest::newRow("3") << "act_loadimage"
-                       << "Laden Zeichnung"
-                       << "" << 21 << true << "rib_speichern"
-                       << "&Laden Zeichnung" << false;
-    QTest::newRow("4") << "act_savepicture"
-                       << "Speichern Zeichnung"
-                       << "" << 20 << true << "rib_speichern"
-                       << "&Speichern Zeichnung" << false;
+    QTest::newRow("act_rechteck") << 0 << "Rechteck"
+                                  << "Rechteck|Rechteck zeichnen" << 18 << false << "rib_paint"
+                                  << "&Rechteck" << true;
+    QTest::newRow("act_kreis") << 1 << "Kreis"
+                               << "Kreis|Kreis zeichnen" << 17 << false << "rib_paint"
+                               << "&Kreis" << true;
+    QTest::newRow("act_linie") << 2 << "Linie"
+                               << "" << 19 << false << "rib_paint"
+                               << "&Linie" << true;
+    QTest::newRow("act_loadimage") << -2 << "Laden Zeichnung"
+                                   << "" << 21 << true << "rib_speichern"
+                                   << "&Laden Zeichnung" << false;
+    QTest::newRow("act_savepicture") << -1 << "Speichern Zeichnung"
+                                     << "" << 20 << true << "rib_speichern"
+                                     << "&Speichern Zeichnung" << false;
   }
 
   void aktionstabelle() {
-    QFETCH(QString, name);
+    QFETCH(int, stelle);
     QFETCH(QString, caption);
     QFETCH(QString, hinweis);
     QFETCH(int, bild);
@@ -98,11 +95,10 @@ class Test_zeichnung_editor : public QObject {
     QFETCH(QString, ribbon_text);
     QFETCH(bool, radio);
     const auto zeilen = zeichnen::aktionen();
-    QCOMPARE(zeilen.size(), std::size_t{5});
-    const auto stelle =
-        static_cast<std::size_t>(QString::fromLatin1(QTest::currentDataTag()).toInt());
-    const plattform::Aktionseintrag& e = zeilen[stelle].eintrag;
-    QCOMPARE(QString::fromLatin1(e.name), name);
+    QCOMPARE(zeilen.size(), malen::werkzeuge().size() + 2);
+    const auto wo = static_cast<std::size_t>(stelle < 0 ? std::ssize(zeilen) + stelle : stelle);
+    const plattform::Aktionseintrag& e = zeilen[wo].eintrag;
+    QCOMPARE(QString::fromLatin1(e.name), QString::fromLatin1(QTest::currentDataTag()));
     QCOMPARE(QString::fromUtf8(e.kategorie), QStringLiteral("zeichnen"));
     QCOMPARE(QString::fromUtf8(e.caption), caption);
     QCOMPARE(QString::fromUtf8(e.hinweis), hinweis);
@@ -114,11 +110,12 @@ class Test_zeichnung_editor : public QObject {
     QCOMPARE(e.knopf == plattform::Knopf::radio, radio);
     QVERIFY(!e.menue_text);
     QVERIFY(!e.schnellzugriff);
-    QVERIFY(zeilen[stelle].ausfuehren);
+    QVERIFY(zeilen[wo].ausfuehren);
   }
 
-  // Every figure kind is a tool, and the rectangle is the one chosen at
-  // the start.
+  // Every figure kind is a tool whose command chooses it; the rectangle is
+  // the one chosen at the start, and none can be used before a festivity
+  // is open.
   void jedeFigurartIstEinWerkzeug() {
     Fenster w;
     QCOMPARE(w.f.zug().art, figur::rechteck);
@@ -127,6 +124,12 @@ class Test_zeichnung_editor : public QObject {
       QVERIFY(aktion);
       QCOMPARE(aktion->isChecked(), werkzeug.art == figur::rechteck);
       QVERIFY(!aktion->isEnabled());
+    }
+    w.f.freigeben();
+    for (const malen::Werkzeug& werkzeug : malen::werkzeuge()) {
+      w.f.aktion(werkzeug.knopf.name)->trigger();
+      QCOMPARE(w.f.zug().art, werkzeug.art);
+      QVERIFY(w.f.aktion(werkzeug.knopf.name)->isChecked());
     }
   }
 
