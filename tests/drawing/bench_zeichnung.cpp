@@ -81,7 +81,9 @@ std::vector<Zeichnungselement> riesige_zeichnung(std::int64_t anzahl) {
   return figuren;
 }
 
-// One window of the editor for all runs, with its bitmap made.
+// One window of the editor for all runs, with its bitmap made at the size
+// the main window's "Graf" sheet has on the offscreen screen, so that the
+// figures compare with runs on the main window.
 struct Umgebung {
   QTemporaryDir projekt;
   std::unique_ptr<test::Zeichentisch> fenster;
@@ -90,7 +92,7 @@ struct Umgebung {
     fenster->show();
     QCoreApplication::processEvents();
     fenster->basis = projekt.filePath(QStringLiteral("Fest"));
-    fenster->flaeche->bitmap_anlegen(fenster->flaeche->size());
+    fenster->flaeche->bitmap_anlegen({792, 604});
   }
   QImage weisses_bild() const {
     QImage bild(fenster->flaeche->bitmap().size(), QImage::Format_RGB32);
