@@ -102,8 +102,9 @@ void Tmain_stuhl::zug_setzen(const zeichnen::Zug& zug) {
   end_y = zug.ende.y();
 }
 
+// Wherever the window keeps its commands: the name is the row's.
 QAction* Tmain_stuhl::aktion_namens(const char* name) {
-  return act_stuhl->findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+  return findChild<QAction*>(QString::fromLatin1(name));
 }
 
 // ---- the drawing's commands from its table ---------------------------------------

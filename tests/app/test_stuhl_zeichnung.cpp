@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 
 #include "Anwendung.h"
@@ -47,6 +48,48 @@ class Test_stuhl_zeichnung : public QObject {
   Q_OBJECT
 
  private slots:
+  // The window makes the drawing's commands from the editor's table: in
+  // their ribbon groups in order, each button bound to the window's member
+  // of its name, the tools offered once a festivity is open, the rectangle
+  // chosen at the start.
+  void zeichenbefehleImRibbon() {
+    Eigene_konfiguration konfig;
+    Tmain_stuhl f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.rib_merovalquint->aktive_seite_setzen(f.rib_hilfe);
+    const auto texte = [](plattform::Ribbon_gruppe* gruppe) {
+      QStringList liste;
+      for (QToolButton* knopf : gruppe->elemente()) liste << knopf->text();
+      return liste;
+    };
+    QCOMPARE(texte(f.rib_paint), (QStringList{"&Rechteck", "&Kreis", "&Linie"}));
+    QCOMPARE(texte(f.rib_speichern), (QStringList{"&Laden Zeichnung", "&Speichern Zeichnung"}));
+    QCOMPARE(f.figur_art, 1);
+    QVERIFY(f.act_rechteck->isChecked());
+    for (QAction* werkzeug : {f.act_rechteck, f.act_kreis, f.act_linie}) {
+      QVERIFY(werkzeug->isCheckable());
+      QVERIFY(!werkzeug->isEnabled());
+    }
+    QVERIFY(f.act_loadimage->isEnabled());
+    QVERIFY(f.act_savepicture->isEnabled());
+    QCOMPARE(f.act_kreis->icon().cacheKey(), f.iml_stuhl.at(17).cacheKey());
+    QCOMPARE(f.act_rechteck->toolTip(), QStringLiteral("Rechteck"));
+    QCOMPARE(f.act_rechteck->property("langer_hinweis").toString(),
+             QStringLiteral("Rechteck zeichnen"));
+
+    f.aktionen_freigeben();
+    const QList<QToolButton*> werkzeuge = f.rib_paint->elemente();
+    const QList<QAction*> gewaehlt = {f.act_rechteck, f.act_kreis, f.act_linie};
+    const QList<int> arten = {1, 2, 0};
+    for (int i : {2, 1, 0}) {
+      QTest::mouseClick(werkzeuge.at(i), Qt::LeftButton);
+      QCOMPARE(f.figur_art, arten.at(i));
+      for (QAction* werkzeug : gewaehlt)
+        QCOMPARE(werkzeug->isChecked(), werkzeug == gewaehlt.at(i));
+    }
+  }
+
   void zeichnenOhneProjektMitRechteckUndDickeEins() {
     Fenster w;
     QVERIFY(!w.f.act_rechteck->isEnabled());
