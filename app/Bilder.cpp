@@ -21,32 +21,6 @@ void bilder_bereitstellen() {
   }();
 }
 
-// In the order of the image list: the position is the image index.
-constexpr std::array<const char*, anzahl_stuhl_symbole> symbol_namen{
-    "neues_fest",           // 0
-    "fest_oeffnen",         // 1
-    "fest_speichern",       // 2
-    "info",                 // 3
-    "optionen",             // 4
-    "personenliste",        // 5
-    "hilfe",                // 6
-    "drucker",              // 7
-    "beenden",              // 8
-    "stuhl",                // 9
-    "runder_tisch",         // 10
-    "tischkarte",           // 11
-    "glas",                 // 12
-    "startmatix",           // 13
-    "setzen",               // 14
-    "platzieren",           // 15
-    "schuetteln",           // 16
-    "kreis",                // 17
-    "rechteck",             // 18
-    "linie",                // 19
-    "zeichnung_speichern",  // 20
-    "zeichnung_laden",      // 21
-};
-
 QImage svg_lesen(const QString& datei, QSize groesse) {
   bilder_bereitstellen();
   QImageReader leser(datei);
@@ -107,7 +81,7 @@ QIcon stuhl_symbol(int index) {
   if (index < 0 || index >= anzahl_stuhl_symbole) return {};
   bilder_bereitstellen();
   return QIcon(QStringLiteral(":/bilder/symbole/%1.svg")
-                   .arg(QLatin1String(symbol_namen.at(static_cast<std::size_t>(index)))));
+                   .arg(QLatin1String(stuhl_symbol_namen.at(static_cast<std::size_t>(index)))));
 }
 
 QIcon anwendungsmenue_symbol() { return emblem_symbol(menue_groessen); }

@@ -22,7 +22,8 @@ void Tmain_stuhl::aktion_binden(QAction* aktion, void (Tmain_stuhl::*handler)(QO
   });
 }
 
-// act_duoExecute, act_breitExecute and mnu_optionenClick stay unbound.
+// act_duoExecute, act_breitExecute and mnu_optionenClick stay unbound; the
+// drawing's commands are bound where they are made.
 void Tmain_stuhl::aktionen_binden() {
   aktion_binden(act_new, &Tmain_stuhl::act_neuExecute);
   aktion_binden(act_open, &Tmain_stuhl::act_oeffnenExecute);
@@ -32,12 +33,7 @@ void Tmain_stuhl::aktionen_binden() {
   aktion_binden(act_Sitz, &Tmain_stuhl::act_SitzExecute);
   aktion_binden(act_mitte, &Tmain_stuhl::act_mitteExecute);
   aktion_binden(act_schutel, &Tmain_stuhl::act_schutelExecute);
-  aktion_binden(act_rechteck, &Tmain_stuhl::act_rechteckExecute);
-  aktion_binden(act_kreis, &Tmain_stuhl::act_kreisExecute);
-  aktion_binden(act_linie, &Tmain_stuhl::act_linieExecute);
   aktion_binden(act_save, &Tmain_stuhl::act_saveExecute);
-  aktion_binden(act_savepicture, &Tmain_stuhl::act_savepictureExecute);
-  aktion_binden(act_loadimage, &Tmain_stuhl::act_loadimageExecute);
   // Disabled for the whole run, so this binding never fires.
   aktion_binden(act_optione, &Tmain_stuhl::act_optionExecute);
   aktion_binden(act_help, &Tmain_stuhl::act_helpExecute);

@@ -142,14 +142,6 @@ void Tmain_stuhl::aktionen_erstellen() {
        hilfe::platzieren, false},
       {&act_Sitz, "act_Sitz", "Platzieren", "Setzen...", "Platzieren von links nach rechts", 14,
        hilfe::setzen, false},
-      {&act_rechteck, "act_rechteck", "zeichnen", "Rechteck", "Rechteck|Rechteck zeichnen", 18,
-       hilfe::kein, false},
-      {&act_kreis, "act_kreis", "zeichnen", "Kreis", "Kreis|Kreis zeichnen", 17, hilfe::kein,
-       false},
-      {&act_linie, "act_linie", "zeichnen", "Linie", "", 19, hilfe::kein, false},
-      {&act_savepicture, "act_savepicture", "zeichnen", "Speichern Zeichnung", "", 20, hilfe::kein,
-       true},
-      {&act_loadimage, "act_loadimage", "zeichnen", "Laden Zeichnung", "", 21, hilfe::kein, true},
   };
   for (const auto& e : eintraege) {
     auto* aktion = new QAction(QString::fromUtf8(e.caption), act_stuhl);
@@ -163,13 +155,7 @@ void Tmain_stuhl::aktionen_erstellen() {
     addAction(aktion);
     *e.ziel = aktion;
   }
-  auto* radio_gruppe = new QActionGroup(act_stuhl);
-  radio_gruppe->setExclusive(true);
-  for (QAction* a : {act_rechteck, act_kreis, act_linie}) {
-    a->setCheckable(true);
-    radio_gruppe->addAction(a);
-  }
-  act_rechteck->setChecked(true);
+  zeichnungsaktionen_erstellen();
 }
 
 void Tmain_stuhl::ribbon_erstellen() {
@@ -208,9 +194,7 @@ void Tmain_stuhl::ribbon_erstellen() {
                                           QStringLiteral("Hilfe"), hilfe::hauptfenster);
   rib_paint =
       rib_hilfe->gruppe_hinzufuegen(QStringLiteral("rib_paint"), QStringLiteral("Zeichnen"));
-  rib_paint->radio_hinzufuegen(act_rechteck, QStringLiteral("&Rechteck"));
-  rib_paint->radio_hinzufuegen(act_kreis, QStringLiteral("&Kreis"));
-  rib_paint->radio_hinzufuegen(act_linie, QStringLiteral("&Linie"));
+  zeichnungsaktionen_einordnen(rib_paint);
   rib_stift = rib_hilfe->gruppe_hinzufuegen(QStringLiteral("rib_stift"), QStringLiteral("Stift"));
   ribs_dicke = new QSpinBox;
   ribs_dicke->setObjectName(QStringLiteral("ribs_dicke"));
@@ -221,8 +205,7 @@ void Tmain_stuhl::ribbon_erstellen() {
   rib_stift->steuerelement_hinzufuegen(QStringLiteral("&Dicke"), ribs_dicke, 150);
   rib_speichern =
       rib_hilfe->gruppe_hinzufuegen(QStringLiteral("rib_speichern"), QStringLiteral("Datei"));
-  rib_speichern->element_hinzufuegen(act_loadimage, QStringLiteral("&Laden Zeichnung"));
-  rib_speichern->element_hinzufuegen(act_savepicture, QStringLiteral("&Speichern Zeichnung"));
+  zeichnungsaktionen_einordnen(rib_speichern);
 
   rib_graf = rib_merovalquint->seite_hinzufuegen(
       QStringLiteral("Hilfe"), QStringLiteral("rib_graf"), QStringLiteral("Graf"), hilfe::kein);

@@ -265,9 +265,17 @@ class Tmain_stuhl : public QMainWindow,
   Zeichenflaeche& leinwand() override;
   std::int32_t stift_dicke() const override;
   void leinwand_leeren() override;
+  std::vector<Zeichnungselement>& figuren() override;
+  zeichnen::Zeichnungsstand& zeichnungsstand() override;
+  QString zeichnungsbasis() const override;
   // The drag as the drawing members hold it.
-  zeichnen::Zug zug() const;
-  void werkzeug_waehlen(std::int32_t art, QAction* gewaehlt);
+  zeichnen::Zug zug() const override;
+  void zug_setzen(const zeichnen::Zug& zug) override;
+  QAction* aktion_namens(const char* name) override;
+  // The drawing's commands, made from its table, and their places in the
+  // ribbon group `gruppe`.
+  void zeichnungsaktionen_erstellen();
+  void zeichnungsaktionen_einordnen(plattform::Ribbon_gruppe* gruppe);
 
   bool hilfe_hook_installiert_ = false;
   bool gezeigt_ = false;

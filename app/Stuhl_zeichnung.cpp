@@ -1,87 +1,70 @@
 // The main window's drawing editor: its members hold the tool, the drag's
 // points and the figures; the work is the editor's in drawing/.
 #include <QAction>
+#include <QActionGroup>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <array>
+#include <cstring>
+#include <utility>
 
+#include "Anwendung.h"
+#include "Hilfe_taste.h"
 #include "Ribbon.h"
 #include "Stuhl_main.h"
 #include "Zeichenflaeche.h"
+#include "Zeichnung_aktionen.h"
 #include "Zeichnung_editor.h"
 
 namespace merovalquint {
 
-void Tmain_stuhl::act_rechteckExecute(QObject*) { werkzeug_waehlen(figur::rechteck, act_rechteck); }
+void Tmain_stuhl::act_rechteckExecute(QObject*) {
+  zeichnen::werkzeug_waehlen(*this, figur::rechteck);
+}
 
-void Tmain_stuhl::act_kreisExecute(QObject*) { werkzeug_waehlen(figur::kreis, act_kreis); }
+void Tmain_stuhl::act_kreisExecute(QObject*) { zeichnen::werkzeug_waehlen(*this, figur::kreis); }
 
-void Tmain_stuhl::act_linieExecute(QObject*) { werkzeug_waehlen(figur::linie, act_linie); }
+void Tmain_stuhl::act_linieExecute(QObject*) { zeichnen::werkzeug_waehlen(*this, figur::linie); }
 
 void Tmain_stuhl::act_breitExecute(QObject*) {}
 
-void Tmain_stuhl::werkzeug_waehlen(std::int32_t art, QAction* gewaehlt) {
-  figur_art = art;
-  for (QAction* werkzeug : {act_rechteck, act_kreis, act_linie}) {
-    werkzeug->setChecked(werkzeug == gewaehlt);
-  }
-}
-
-// No handler records a drag in progress; each works on the window's
-// drawing members alone.
 void Tmain_stuhl::img_grafMouseDown(QObject*, Qt::MouseButton, Qt::MouseButtons,
                                     Qt::KeyboardModifiers, std::int32_t x, std::int32_t y) {
-  start_x = x;
-  start_y = y;
+  zeichnen::maus_gedrueckt(*this, {x, y});
 }
 
 void Tmain_stuhl::img_grafMouseMove(QObject*, Qt::MouseButtons gehalten, Qt::KeyboardModifiers,
                                     std::int32_t x, std::int32_t y) {
-  if (gehalten.testFlag(Qt::LeftButton)) zeichnen::vorschau_zeichnen(*this, zug(), {x, y});
-  end_x = x;
-  end_y = y;
+  zeichnen::maus_bewegt(*this, gehalten, {x, y});
 }
 
 void Tmain_stuhl::img_grafMouseUp(QObject*, Qt::MouseButton, Qt::MouseButtons,
                                   Qt::KeyboardModifiers, std::int32_t x, std::int32_t y) {
-  zeichnung.push_back(zeichnen::figur_abschliessen(*this, zug(), {x, y}));
-  zeichnung_stand.geaendert = true;
-  zeichnung_zeichnen();
+  zeichnen::maus_losgelassen(*this, {x, y});
 }
 
-zeichnen::Zug Tmain_stuhl::zug() const { return {figur_art, {start_x, start_y}, {end_x, end_y}}; }
-
-void Tmain_stuhl::zeichnung_zeichnen() { zeichnen::zeichnung_zeichnen(*this, zeichnung); }
+void Tmain_stuhl::zeichnung_zeichnen() { zeichnen::zeichnung_zeichnen(*this); }
 
 void Tmain_stuhl::tab_merovalquintChange(QObject*) {
   if (tab_merovalquint->currentIndex() == 1) rib_merovalquint->aktive_seite_setzen(rib_hilfe);
 }
 
-bool Tmain_stuhl::zeichnung_speichern() {
-  return zeichnen::zeichnung_speichern(zeichnung, zeichnung_stand, projekt_basis());
-}
+bool Tmain_stuhl::zeichnung_speichern() { return zeichnen::zeichnung_speichern(*this); }
 
-void Tmain_stuhl::zeichnung_laden() {
-  zeichnen::zeichnung_laden(*this, zeichnung, zeichnung_stand, projekt_basis());
-}
+void Tmain_stuhl::zeichnung_laden() { zeichnen::zeichnung_laden(*this); }
 
-void Tmain_stuhl::zeichnung_laden_gemeldet() {
-  zeichnen::mit_meldung([this] { zeichnung_laden(); },
-                        QStringLiteral(". Zeichnung wurde nicht geladen."));
-}
+void Tmain_stuhl::zeichnung_laden_gemeldet() { zeichnen::zeichnung_laden_gemeldet(*this); }
 
-void Tmain_stuhl::zeichnung_leeren() {
-  zeichnen::zeichnung_leeren(*this, zeichnung, zeichnung_stand);
-}
+void Tmain_stuhl::zeichnung_leeren() { zeichnen::zeichnung_leeren(*this); }
 
 bool Tmain_stuhl::zeichnung_vor_festwechsel_sichern() {
-  return zeichnen::vor_festwechsel_sichern(zeichnung, zeichnung_stand, projekt_basis());
+  return zeichnen::vor_festwechsel_sichern(*this);
 }
 
 void Tmain_stuhl::act_saveExecute(QObject*) { zeichnung_speichern(); }
 
 void Tmain_stuhl::act_savepictureExecute(QObject*) {
-  zeichnen::mit_meldung([this] { zeichnung_speichern(); },
-                        QStringLiteral(". Zeichnung wurde nicht gespeichert."));
+  zeichnen::zeichnung_speichern_gemeldet(*this);
 }
 
 void Tmain_stuhl::act_loadimageExecute(QObject*) { zeichnung_laden_gemeldet(); }
@@ -102,5 +85,81 @@ Zeichenflaeche& Tmain_stuhl::leinwand() {
 std::int32_t Tmain_stuhl::stift_dicke() const { return zeichnen::stift_dicke(*ribs_dicke); }
 
 void Tmain_stuhl::leinwand_leeren() { img_graf->leeren(); }
+
+std::vector<Zeichnungselement>& Tmain_stuhl::figuren() { return zeichnung; }
+
+zeichnen::Zeichnungsstand& Tmain_stuhl::zeichnungsstand() { return zeichnung_stand; }
+
+QString Tmain_stuhl::zeichnungsbasis() const { return projekt_basis(); }
+
+zeichnen::Zug Tmain_stuhl::zug() const { return {figur_art, {start_x, start_y}, {end_x, end_y}}; }
+
+void Tmain_stuhl::zug_setzen(const zeichnen::Zug& zug) {
+  figur_art = zug.art;
+  start_x = zug.start.x();
+  start_y = zug.start.y();
+  end_x = zug.ende.x();
+  end_y = zug.ende.y();
+}
+
+// Wherever the window keeps its commands: the name is the row's.
+QAction* Tmain_stuhl::aktion_namens(const char* name) {
+  return findChild<QAction*>(QString::fromLatin1(name));
+}
+
+// ---- the drawing's commands from its table ---------------------------------------
+// Until the window builds all its commands from the subsystems' tables, the
+// drawing's are made here the way the window makes its others.
+
+void Tmain_stuhl::zeichnungsaktionen_erstellen() {
+  const std::array<std::pair<const char*, QAction**>, 5> mitglieder{{
+      {"act_rechteck", &act_rechteck},
+      {"act_kreis", &act_kreis},
+      {"act_linie", &act_linie},
+      {"act_savepicture", &act_savepicture},
+      {"act_loadimage", &act_loadimage},
+  }};
+  auto* radio_gruppe = new QActionGroup(act_stuhl);
+  radio_gruppe->setExclusive(true);
+  for (const auto& zeile : zeichnen::aktionen()) {
+    const plattform::Aktionseintrag& e = zeile.eintrag;
+    auto* aktion = new QAction(QString::fromUtf8(e.caption), act_stuhl);
+    aktion->setObjectName(QString::fromLatin1(e.name));
+    aktion->setProperty("kategorie", QString::fromUtf8(e.kategorie));
+    aktion->setIcon(iml_stuhl.at(static_cast<std::size_t>(e.bild)));
+    aktion->setProperty("bild_index", e.bild);
+    const auto hinweis = QString::fromUtf8(e.hinweis).split(QLatin1Char('|'));
+    aktion->setToolTip(hinweis.front());
+    aktion->setProperty("langer_hinweis", hinweis.back());
+    plattform::hilfe_kontext_setzen(aktion, e.hilfe_kontext);
+    aktion->setEnabled(e.freigabe == plattform::Freigabe::immer);
+    if (e.knopf == plattform::Knopf::radio) {
+      aktion->setCheckable(true);
+      radio_gruppe->addAction(aktion);
+    }
+    addAction(aktion);
+    for (const auto& [name, ziel] : mitglieder) {
+      if (std::strcmp(name, e.name) == 0) *ziel = aktion;
+    }
+    connect(aktion, &QAction::triggered, this, [this, ausfuehren = zeile.ausfuehren] {
+      plattform::geschuetzt_ausfuehren([&] { ausfuehren(*this); });
+    });
+  }
+  zeichnen::werkzeug_waehlen(*this, figur_art);
+}
+
+void Tmain_stuhl::zeichnungsaktionen_einordnen(plattform::Ribbon_gruppe* gruppe) {
+  for (const auto& zeile : zeichnen::aktionen()) {
+    const plattform::Aktionseintrag& e = zeile.eintrag;
+    if (!e.ribbon_gruppe || gruppe->objectName() != QLatin1String(e.ribbon_gruppe)) continue;
+    QAction* aktion = aktion_namens(e.name);
+    const QString text = QString::fromUtf8(e.ribbon_text);
+    if (e.knopf == plattform::Knopf::radio) {
+      gruppe->radio_hinzufuegen(aktion, text);
+    } else {
+      gruppe->element_hinzufuegen(aktion, text);
+    }
+  }
+}
 
 }  // namespace merovalquint

@@ -409,6 +409,7 @@ Sicht ferne_ellipse(QPoint p1, QPoint p2, std::int32_t breite, QSize bitmap) {
 // All that sets one kind of figure apart from the others.
 struct Art {
   std::int32_t code;  // `Zeichnungselement::figur`, the number a file holds
+  Werkzeugknopf knopf;
   // An ellipse of a single point has no outline to cut; the painter's cost
   // for it is that of its pen alone.
   bool punkt_wie_gewohnt;
@@ -428,6 +429,7 @@ Sicht teils_sichtbar(QPoint, QPoint, std::int32_t, QSize) { return Sicht::teils;
 
 constexpr Art als_linie{
     figur::linie,
+    {"act_linie", "Linie", "", 19, "&Linie"},
     false,
     [](QPainter& maler, QPoint p1, QPoint p2) { maler.drawLine(QPointF(p1), QPointF(p2)); },
     [](QPainter& maler, QPoint p1, QPoint p2, const Bereich& rahmen, QSize) {
@@ -440,6 +442,7 @@ constexpr Art als_linie{
 
 constexpr Art als_rechteck{
     figur::rechteck,
+    {"act_rechteck", "Rechteck", "Rechteck|Rechteck zeichnen", 18, "&Rechteck"},
     false,
     [](QPainter& maler, QPoint p1, QPoint p2) { maler.drawRect(aufgespannt(p1, p2)); },
     [](QPainter& maler, QPoint p1, QPoint p2, const Bereich& rahmen, QSize) {
@@ -456,6 +459,7 @@ constexpr Art als_rechteck{
 // quarter is allowed for.
 constexpr Art als_ellipse{
     figur::kreis,
+    {"act_kreis", "Kreis", "Kreis|Kreis zeichnen", 17, "&Kreis"},
     true,
     [](QPainter& maler, QPoint p1, QPoint p2) { maler.drawEllipse(aufgespannt(p1, p2)); },
     [](QPainter& maler, QPoint p1, QPoint p2, const Bereich& rahmen, QSize bitmap) {
@@ -471,9 +475,19 @@ constexpr Art als_ellipse{
     },
     ferne_ellipse};
 
+// Every kind, in the order the editor offers them as tools.
+constexpr std::array arten{&als_rechteck, &als_ellipse, &als_linie};
+
+constexpr auto werkzeugliste = [] {
+  std::array<Werkzeug, arten.size()> liste{};
+  for (std::size_t i = 0; i < arten.size(); ++i)
+    liste.at(i) = {arten.at(i)->code, arten.at(i)->knopf};
+  return liste;
+}();
+
 // A file may hold any other code; such a figure is a rectangle.
 const Art& art_von(std::int32_t code) {
-  for (const Art* art : {&als_linie, &als_rechteck, &als_ellipse}) {
+  for (const Art* art : arten) {
     if (art->code == code) return *art;
   }
   return als_rechteck;
@@ -488,6 +502,8 @@ bool wie_gewohnt(const Art& art, QPoint p1, QPoint p2, QSize bitmap) {
 }  // namespace
 
 // ---- painting ---------------------------------------------------------------------
+
+std::span<const Werkzeug> werkzeuge() { return werkzeugliste; }
 
 QPen stift(const QColor& farbe, std::int32_t breite) {
   return QPen(farbe, wirksame_breite(breite), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);

@@ -24,6 +24,22 @@
 
 namespace merovalquint::malen {
 
+// A figure kind as a tool of the editor: the command that chooses it.
+struct Werkzeugknopf {
+  const char* name;  // the command's object name
+  const char* caption;
+  const char* hinweis;  // "short|long"; without '|' both
+  std::int32_t bild;    // index into the main window's image list
+  const char* ribbon_text;
+};
+struct Werkzeug {
+  std::int32_t art;
+  Werkzeugknopf knopf;
+};
+
+// Every figure kind the editor offers, in the order the ribbon shows them.
+std::span<const Werkzeug> werkzeuge();
+
 // The widest pen the painter takes. A wider one is painted as this one.
 inline constexpr std::int32_t groesste_stiftbreite = 32767;
 

@@ -1,10 +1,12 @@
 #include "Zeichnung_editor.h"
 
+#include <QAction>
 #include <QSpinBox>
 #include <exception>
 #include <utility>
 
 #include "Datei.h"
+#include "Figuren_malen.h"
 #include "Meldung.h"
 #include "Sanduhr.h"
 #include "Umwandlung.h"
@@ -20,6 +22,38 @@ std::int32_t stift_dicke(const QSpinBox& dicke) {
   } catch (const plattform::Umwandlungs_fehler&) {
     return dicke.minimum();
   }
+}
+
+// Each tool's command shows whether it is the chosen one, whatever
+// triggered the choice.
+void werkzeug_waehlen(Zeichenfenster& fenster, std::int32_t art) {
+  Zug zug = fenster.zug();
+  zug.art = art;
+  fenster.zug_setzen(zug);
+  for (const malen::Werkzeug& werkzeug : malen::werkzeuge()) {
+    if (QAction* aktion = fenster.aktion_namens(werkzeug.knopf.name)) {
+      aktion->setChecked(werkzeug.art == art);
+    }
+  }
+}
+
+void maus_gedrueckt(Zeichenfenster& fenster, QPoint punkt) {
+  Zug zug = fenster.zug();
+  zug.start = punkt;
+  fenster.zug_setzen(zug);
+}
+
+void maus_bewegt(Zeichenfenster& fenster, Qt::MouseButtons gehalten, QPoint punkt) {
+  Zug zug = fenster.zug();
+  if (gehalten.testFlag(Qt::LeftButton)) vorschau_zeichnen(fenster, zug, punkt);
+  zug.ende = punkt;
+  fenster.zug_setzen(zug);
+}
+
+void maus_losgelassen(Zeichenfenster& fenster, QPoint punkt) {
+  fenster.figuren().push_back(figur_abschliessen(fenster, fenster.zug(), punkt));
+  fenster.zeichnungsstand().geaendert = true;
+  zeichnung_zeichnen(fenster);
 }
 
 void vorschau_zeichnen(Zeichenfenster& fenster, const Zug& zug, QPoint neu) {
@@ -53,15 +87,15 @@ Zeichnungselement figur_abschliessen(Zeichenfenster& fenster, const Zug& zug, QP
 
 // In the pen colour the surface holds; later figures cover earlier ones
 // with their white fill. An empty drawing does not make the bitmap.
-void zeichnung_zeichnen(Zeichenfenster& fenster, const std::vector<Zeichnungselement>& zeichnung) {
+void zeichnung_zeichnen(Zeichenfenster& fenster) {
+  const std::vector<Zeichnungselement>& zeichnung = fenster.figuren();
   if (zeichnung.empty()) return;
   fenster.leinwand().figuren_zeichnen(zeichnung);
 }
 
-void zeichnung_leeren(Zeichenfenster& fenster, std::vector<Zeichnungselement>& zeichnung,
-                      Zeichnungsstand& stand) {
-  zeichnung.clear();
-  stand.geaendert = false;
+void zeichnung_leeren(Zeichenfenster& fenster) {
+  fenster.figuren().clear();
+  fenster.zeichnungsstand().geaendert = false;
   fenster.leinwand_leeren();
 }
 
@@ -73,23 +107,28 @@ QString anzeige(const std::filesystem::path& datei) {
 
 }  // namespace
 
-bool zeichnung_speichern(const std::vector<Zeichnungselement>& zeichnung, Zeichnungsstand& stand,
-                         const QString& basis) {
-  const auto datei = zeichnung_dateiname(basis);
+bool zeichnung_speichern(Zeichenfenster& fenster) {
+  Zeichnungsstand& stand = fenster.zeichnungsstand();
+  const auto datei = zeichnung_dateiname(fenster.zeichnungsbasis());
   if (stand.nicht_gelesen.contains(datei) && !unlesbare_datei_ersetzen_fragen(anzeige(datei))) {
     return false;
   }
-  zeichnung_schreiben(zeichnung, datei);
+  zeichnung_schreiben(fenster.figuren(), datei);
   stand.nicht_gelesen.erase(datei);
   stand.geaendert = false;
   return true;
 }
 
+void zeichnung_speichern_gemeldet(Zeichenfenster& fenster) {
+  mit_meldung([&fenster] { zeichnung_speichern(fenster); },
+              QStringLiteral(". Zeichnung wurde nicht gespeichert."));
+}
+
 // The file is read whole before anything changes, so a fault in any
 // figure leaves the figures and the surface as they were.
-void zeichnung_laden(Zeichenfenster& fenster, std::vector<Zeichnungselement>& zeichnung,
-                     Zeichnungsstand& stand, const QString& basis) {
-  const auto datei = zeichnung_dateiname(basis);
+void zeichnung_laden(Zeichenfenster& fenster) {
+  Zeichnungsstand& stand = fenster.zeichnungsstand();
+  const auto datei = zeichnung_dateiname(fenster.zeichnungsbasis());
   if (!plattform::datei_vorhanden(datei)) return;
   const plattform::Sanduhr sanduhr;
   std::vector<Zeichnungselement> gelesen;
@@ -99,17 +138,21 @@ void zeichnung_laden(Zeichenfenster& fenster, std::vector<Zeichnungselement>& ze
     stand.nicht_gelesen.insert(datei);
     throw;
   }
-  zeichnung = std::move(gelesen);
+  fenster.figuren() = std::move(gelesen);
   stand.nicht_gelesen.erase(datei);
   stand.geaendert = false;
   fenster.leinwand_leeren();
-  zeichnung_zeichnen(fenster, zeichnung);
+  zeichnung_zeichnen(fenster);
 }
 
-bool vor_festwechsel_sichern(const std::vector<Zeichnungselement>& zeichnung,
-                             Zeichnungsstand& stand, const QString& basis) {
-  if (!stand.geaendert) return true;
-  switch (aenderungen_speichern_fragen(anzeige(zeichnung_dateiname(basis)))) {
+void zeichnung_laden_gemeldet(Zeichenfenster& fenster) {
+  mit_meldung([&fenster] { zeichnung_laden(fenster); },
+              QStringLiteral(". Zeichnung wurde nicht geladen."));
+}
+
+bool vor_festwechsel_sichern(Zeichenfenster& fenster) {
+  if (!fenster.zeichnungsstand().geaendert) return true;
+  switch (aenderungen_speichern_fragen(anzeige(zeichnung_dateiname(fenster.zeichnungsbasis())))) {
     case Antwort::verwerfen:
       return true;
     case Antwort::abbrechen:
@@ -118,7 +161,7 @@ bool vor_festwechsel_sichern(const std::vector<Zeichnungselement>& zeichnung,
       break;
   }
   bool gespeichert = false;
-  mit_meldung([&] { gespeichert = zeichnung_speichern(zeichnung, stand, basis); },
+  mit_meldung([&] { gespeichert = zeichnung_speichern(fenster); },
               QStringLiteral(". Zeichnung wurde nicht gespeichert."));
   return gespeichert;
 }

@@ -26,7 +26,6 @@
 #include <sys/wait.h>
 
 #include <QMouseEvent>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cmath>
@@ -41,10 +40,11 @@
 
 #include "Anwendung.h"
 #include "Bisheriges_malen.h"
-#include "Stuhl_main.h"
 #include "Zeichenflaeche.h"
+#include "Zeichentisch.h"
 #include "Zeichnung_baum.h"
 #include "Zeichnung_datei.h"
+#include "Zeichnung_editor.h"
 
 namespace merovalquint {
 namespace {
@@ -81,23 +81,21 @@ std::vector<Zeichnungselement> riesige_zeichnung(std::int64_t anzahl) {
   return figuren;
 }
 
-// One main window for all runs, with the "Graf" sheet in front, its
-// bitmap made, and its own empty configuration.
+// One window of the editor for all runs, with its bitmap made at the size
+// the main window's "Graf" sheet has on the offscreen screen, so that the
+// figures compare with runs on the main window.
 struct Umgebung {
-  QTemporaryDir konfig;
   QTemporaryDir projekt;
-  std::unique_ptr<Tmain_stuhl> fenster;
+  std::unique_ptr<test::Zeichentisch> fenster;
   Umgebung() {
-    qputenv("XDG_CONFIG_HOME", konfig.path().toUtf8());
-    fenster = std::make_unique<Tmain_stuhl>();
+    fenster = std::make_unique<test::Zeichentisch>();
     fenster->show();
-    fenster->tab_merovalquint->setCurrentIndex(1);
     QCoreApplication::processEvents();
-    fenster->projekt_setzen(projekt.filePath(QStringLiteral("Fest.pro")));
-    fenster->img_graf->bitmap_anlegen(fenster->img_graf->size());
+    fenster->basis = projekt.filePath(QStringLiteral("Fest"));
+    fenster->flaeche->bitmap_anlegen({792, 604});
   }
   QImage weisses_bild() const {
-    QImage bild(fenster->img_graf->bitmap().size(), QImage::Format_RGB32);
+    QImage bild(fenster->flaeche->bitmap().size(), QImage::Format_RGB32);
     bild.fill(Qt::white);
     return bild;
   }
@@ -116,7 +114,7 @@ void ergebnis(benchmark::State& state) {
 // ---- repaint --------------------------------------------------------------------
 
 void BM_Zeichnen(benchmark::State& state) {
-  Zeichenflaeche& flaeche = *umgebung().fenster->img_graf;
+  Zeichenflaeche& flaeche = *umgebung().fenster->flaeche;
   const auto figuren = zufallszeichnung(state.range(0));
   for (auto _ : state) {
     flaeche.leeren();
@@ -140,22 +138,22 @@ BENCHMARK(BM_Zeichnen_bisher)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisec
 // ---- loading ----------------------------------------------------------------------
 
 void datei_anlegen(const std::vector<Zeichnungselement>& figuren) {
-  Tmain_stuhl& f = *umgebung().fenster;
+  test::Zeichentisch& f = *umgebung().fenster;
   f.zeichnung = figuren;
-  f.zeichnung_speichern();
+  zeichnen::zeichnung_speichern(f);
 }
 
 void laden(benchmark::State& state, const std::vector<Zeichnungselement>& figuren) {
-  Tmain_stuhl& f = *umgebung().fenster;
+  test::Zeichentisch& f = *umgebung().fenster;
   datei_anlegen(figuren);
-  for (auto _ : state) f.act_loadimage->trigger();
+  for (auto _ : state) f.aktion("act_loadimage")->trigger();
   ergebnis(state);
 }
 
 void laden_bisher(benchmark::State& state, const std::vector<Zeichnungselement>& figuren) {
-  Tmain_stuhl& f = *umgebung().fenster;
+  test::Zeichentisch& f = *umgebung().fenster;
   datei_anlegen(figuren);
-  const auto datei = zeichnung_dateiname(f.projekt_basis());
+  const auto datei = zeichnung_dateiname(f.basis);
   QImage bild = umgebung().weisses_bild();
   for (auto _ : state) {
     std::vector<Zeichnungselement> zeichnung;
@@ -183,7 +181,7 @@ BENCHMARK(BM_Laden_bisher)->Apply(dateigroessen);
 // The reader alone.
 void BM_Datei_lesen(benchmark::State& state) {
   datei_anlegen(zufallszeichnung(state.range(0)));
-  const auto datei = zeichnung_dateiname(umgebung().fenster->projekt_basis());
+  const auto datei = zeichnung_dateiname(umgebung().fenster->basis);
   for (auto _ : state) {
     std::vector<Zeichnungselement> zeichnung;
     zeichnung_anhaengen(datei, zeichnung);
@@ -246,10 +244,10 @@ std::vector<QPoint> weg_punkte(std::int64_t weg) {
 }
 
 // A drag of the kind `art` along the way, up to the moment before the release.
-void ziehen_bis_vor_dem_loslassen(Tmain_stuhl& f, std::int32_t art,
+void ziehen_bis_vor_dem_loslassen(test::Zeichentisch& f, std::int32_t art,
                                   const std::vector<QPoint>& punkte) {
-  Zeichenflaeche& flaeche = *f.img_graf;
-  f.figur_art = art;
+  Zeichenflaeche& flaeche = *f.flaeche;
+  f.werkzeug_setzen(art);
   maus(flaeche, QEvent::MouseButtonPress, punkte.front(), Qt::LeftButton, Qt::LeftButton);
   for (std::size_t i = 1; i < punkte.size(); ++i) {
     maus(flaeche, QEvent::MouseMove, punkte[i], Qt::NoButton, Qt::LeftButton);
@@ -260,8 +258,8 @@ void ziehen_bis_vor_dem_loslassen(Tmain_stuhl& f, std::int32_t art,
 // Arguments: the number of figures, the dragged kind (0 line, 1 rectangle,
 // 2 ellipse), the way.
 void BM_Loslassen(benchmark::State& state) {
-  Tmain_stuhl& f = *umgebung().fenster;
-  Zeichenflaeche& flaeche = *f.img_graf;
+  test::Zeichentisch& f = *umgebung().fenster;
+  Zeichenflaeche& flaeche = *f.flaeche;
   const auto figuren = zufallszeichnung(state.range(0));
   const auto art = static_cast<std::int32_t>(state.range(1));
   const auto punkte = weg_punkte(state.range(2));
@@ -269,12 +267,12 @@ void BM_Loslassen(benchmark::State& state) {
     state.PauseTiming();
     f.zeichnung = figuren;
     flaeche.leeren();
-    f.zeichnung_zeichnen();
+    zeichnen::zeichnung_zeichnen(f);
     ziehen_bis_vor_dem_loslassen(f, art, punkte);
     state.ResumeTiming();
     maus(flaeche, QEvent::MouseButtonRelease, punkte.back(), Qt::LeftButton, Qt::NoButton);
   }
-  f.figur_art = figur::rechteck;
+  f.werkzeug_setzen(figur::rechteck);
   ergebnis(state);
 }
 
