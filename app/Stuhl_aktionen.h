@@ -1,0 +1,19 @@
+// The main window's own commands as a table, like the subsystems' tables:
+// the festivity, ending, help and about.
+#pragma once
+
+#include <span>
+
+#include "Aktionstabelle.h"
+
+namespace merovalquint {
+
+class Tmain_stuhl;
+
+std::span<const plattform::Aktion<Tmain_stuhl>> stuhl_aktionen();
+
+// The drawing editor's commands, bound to the window's drawing handlers
+// until the editor publishes its own table.
+std::span<const plattform::Aktion<Tmain_stuhl>> zeichnung_aktionen_vorlaeufig();
+
+}  // namespace merovalquint
