@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QString>
+#include <cstddef>
 #include <functional>
 #include <span>
 #include <type_traits>
@@ -35,8 +36,8 @@ class Aktionsbau {
 
   // Makes the table's rows; their handlers get `ziel`, which must outlive
   // the actions.
-  template <class Fenster>
-  void tabelle(std::span<const plattform::Aktion<Fenster>> zeilen,
+  template <class Fenster, std::size_t N>
+  void tabelle(std::span<const plattform::Aktion<Fenster>, N> zeilen,
                std::type_identity_t<Fenster>& ziel) {
     abschnitt_beginnen();
     for (const auto& zeile : zeilen) {
