@@ -301,30 +301,55 @@ class Test_stuhl_main : public QObject {
   void aktionsliste() {
     Eigene_konfiguration konfig;
     Tmain_stuhl f;
-    const QStringList erwartet = {
-        "act_new|Projekt|Neues Fest|Neues Fest anlegen|Neues Fest anlegen|0|0",
-        "act_open|Projekt|&Fest öffnen|Bestehendes Fest öffnen|Bestehendes Fest öffnen|1|0",
-        "act_optione|Extras|Optionen...|Programmeinstellungen|Programmeinstellungen|4|0",
-        "act_save|Projekt|Fest &speichern|Daten zum Fest speichern|Daten zum Fest speichern|2|0",
-        "act_personen|Extras|Personenliste...|PersonenVerwaltung aufrufen|PersonenVerwaltung "
-        "aufrufen|5|0",
-        "act_info|Hilfe|Über Merovalquint...|Informationen zum Programm|Informationen zum "
-        "Programm|3|0",
-        "act_help|Hilfe|Hilfe|Hilfe zum Programm|Hilfe zum Programm|6|0",
-        "act_matix|Platzieren|Startmatix|Startmatrix erstellen|Startmatrix erstellen|13|111",
-        "act_ende|Projekt|Merovalquint Beenden|Programm beenden|Programm beenden|8|110",
-        "act_schutel|Platzieren|Schütteln...|Platzieren durch vertauschen von Gästen|Platzieren "
-        "durch vertauschen von Gästen|16|104",
-        "act_mitte|Platzieren|Platzieren...|Platzieren von der Mitte aus|Platzieren von der Mitte "
-        "aus|15|102",
-        "act_Sitz|Platzieren|Setzen...|Platzieren von links nach rechts|Platzieren von links nach "
-        "rechts|14|105",
-        "act_rechteck|zeichnen|Rechteck|Rechteck|Rechteck zeichnen|18|0",
-        "act_kreis|zeichnen|Kreis|Kreis|Kreis zeichnen|17|0",
-        "act_linie|zeichnen|Linie|Linie||19|0",
-        "act_savepicture|zeichnen|Speichern Zeichnung|Speichern Zeichnung||20|0",
-        "act_loadimage|zeichnen|Laden Zeichnung|Laden Zeichnung||21|0",
+    struct Zeile {
+      const char* name;
+      const char* kategorie;
+      const char* caption;
+      const char* hinweis;
+      const char* lang;
+      int bild;
+      int kontext;
     };
+    const Zeile zeilen[] = {
+        {"act_new", "Projekt", "Neues Fest", "Neues Fest anlegen", "Neues Fest anlegen", 0, 0},
+        {"act_open", "Projekt", "&Fest öffnen", "Bestehendes Fest öffnen",
+         "Bestehendes Fest öffnen", 1, 0},
+        {"act_optione", "Extras", "Optionen...", "Programmeinstellungen", "Programmeinstellungen",
+         4, 0},
+        {"act_save", "Projekt", "Fest &speichern", "Daten zum Fest speichern",
+         "Daten zum Fest speichern", 2, 0},
+        {"act_personen", "Extras", "Personenliste...", "PersonenVerwaltung aufrufen",
+         "PersonenVerwaltung aufrufen", 5, 0},
+        {"act_info", "Hilfe", "Über Merovalquint...", "Informationen zum Programm",
+         "Informationen zum Programm", 3, 0},
+        {"act_help", "Hilfe", "Hilfe", "Hilfe zum Programm", "Hilfe zum Programm", 6, 0},
+        {"act_matix", "Platzieren", "Startmatix", "Startmatrix erstellen", "Startmatrix erstellen",
+         13, 111},
+        {"act_ende", "Projekt", "Merovalquint Beenden", "Programm beenden", "Programm beenden", 8,
+         110},
+        {"act_schutel", "Platzieren", "Schütteln...", "Platzieren durch vertauschen von Gästen",
+         "Platzieren durch vertauschen von Gästen", 16, 104},
+        {"act_mitte", "Platzieren", "Platzieren...", "Platzieren von der Mitte aus",
+         "Platzieren von der Mitte aus", 15, 102},
+        {"act_Sitz", "Platzieren", "Setzen...", "Platzieren von links nach rechts",
+         "Platzieren von links nach rechts", 14, 105},
+        {"act_rechteck", "zeichnen", "Rechteck", "Rechteck", "Rechteck zeichnen", 18, 0},
+        {"act_kreis", "zeichnen", "Kreis", "Kreis", "Kreis zeichnen", 17, 0},
+        {"act_linie", "zeichnen", "Linie", "Linie", "", 19, 0},
+        {"act_savepicture", "zeichnen", "Speichern Zeichnung", "Speichern Zeichnung", "", 20, 0},
+        {"act_loadimage", "zeichnen", "Laden Zeichnung", "Laden Zeichnung", "", 21, 0},
+    };
+    QStringList erwartet;
+    for (const Zeile& z : zeilen) {
+      erwartet << QStringList{z.name,
+                              z.kategorie,
+                              z.caption,
+                              z.hinweis,
+                              z.lang,
+                              QString::number(z.bild),
+                              QString::number(z.kontext)}
+                      .join('|');
+    }
     const QList<QAction*> mitglieder = {
         f.act_new,      f.act_open,  f.act_optione, f.act_save,        f.act_personen, f.act_info,
         f.act_help,     f.act_matix, f.act_ende,    f.act_schutel,     f.act_mitte,    f.act_Sitz,
