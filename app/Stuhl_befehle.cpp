@@ -2,9 +2,10 @@
 // the subsystem what it needs of the window and lets it do the work.
 #include "Befehle.h"
 #include "Matrix_befehl.h"
+#include "Optionen_aktionen.h"
 #include "Optionen_oeffnen.h"
+#include "Personen_aktionen.h"
 #include "Personen_lesen.h"
-#include "Personen_verwaltung.h"
 #include "Resultat_seite.h"
 #include "Statusleiste.h"
 #include "Stuhl_main.h"
@@ -28,14 +29,14 @@ void Tmain_stuhl::matrix_speichern(std::int32_t n, const Startmatrix& matrix) {
   personen::matrix_speichern(projekt_basis(), n, matrix);
 }
 
-void Tmain_stuhl::act_personenExecute(QObject*) {
-  personen::personenverwaltung_oeffnen(projekt_datei);
-}
+void Tmain_stuhl::act_personenExecute(QObject*) { personen::personenliste_aufrufen(*this); }
 
-void Tmain_stuhl::act_startmatrixExecute(QObject*) {
-  // While the matrix is built, neither "Startmatix" itself nor a command
-  // that changes the festivity can start.
-  personen::startmatrix_erstellen(projekt_basis(), {act_matix, act_new, act_open});
+void Tmain_stuhl::act_startmatrixExecute(QObject*) { personen::startmatrix_aufrufen(*this); }
+
+// While the matrix is built, neither "Startmatix" itself nor a command that
+// changes the festivity can start.
+std::vector<QAction*> Tmain_stuhl::waehrend_der_matrix_gesperrt() {
+  return {act_matix, act_new, act_open};
 }
 
 // ---- placement commands and result page (commands/) -------------------------
@@ -84,7 +85,7 @@ std::vector<QAction*> Tmain_stuhl::waehrend_der_suche_gesperrt() {
 
 // ---- options (options/) -------------------------------------------------------
 
-void Tmain_stuhl::act_optionExecute(QObject*) { optionen::mit_datei_zeigen(projekt_basis()); }
+void Tmain_stuhl::act_optionExecute(QObject*) { optionen::optionen_aufrufen(*this); }
 
 void Tmain_stuhl::mnu_optionenClick(QObject*) { optionen::ohne_datei_zeigen(); }
 

@@ -1,7 +1,5 @@
-// Binds the main window's handlers to its actions and controls. Every
-// handler runs under the application's exception hook, whatever triggered
-// it: a click, a key or code.
-#include <QAction>
+// Binds the main window's handlers to its controls. Every handler runs
+// under the application's exception hook, whatever triggered it.
 #include <QTabWidget>
 
 #include "Anwendung.h"
@@ -11,34 +9,9 @@
 
 namespace merovalquint {
 
-void Tmain_stuhl::handler_binden() {
-  aktionen_binden();
-  steuerelemente_binden();
-}
-
-void Tmain_stuhl::aktion_binden(QAction* aktion, void (Tmain_stuhl::*handler)(QObject*)) {
-  connect(aktion, &QAction::triggered, this, [this, aktion, handler] {
-    plattform::geschuetzt_ausfuehren([&] { (this->*handler)(aktion); });
-  });
-}
-
-// act_duoExecute, act_breitExecute and mnu_optionenClick stay unbound; the
-// drawing's commands are bound where they are made.
-void Tmain_stuhl::aktionen_binden() {
-  aktion_binden(act_new, &Tmain_stuhl::act_neuExecute);
-  aktion_binden(act_open, &Tmain_stuhl::act_oeffnenExecute);
-  aktion_binden(act_ende, &Tmain_stuhl::act_endeExecute);
-  aktion_binden(act_personen, &Tmain_stuhl::act_personenExecute);
-  aktion_binden(act_matix, &Tmain_stuhl::act_startmatrixExecute);
-  aktion_binden(act_Sitz, &Tmain_stuhl::act_SitzExecute);
-  aktion_binden(act_mitte, &Tmain_stuhl::act_mitteExecute);
-  aktion_binden(act_schutel, &Tmain_stuhl::act_schutelExecute);
-  aktion_binden(act_save, &Tmain_stuhl::act_saveExecute);
-  // Disabled for the whole run, so this binding never fires.
-  aktion_binden(act_optione, &Tmain_stuhl::act_optionExecute);
-  aktion_binden(act_help, &Tmain_stuhl::act_helpExecute);
-  aktion_binden(act_info, &Tmain_stuhl::act_infoExecute);
-}
+// The actions are bound as they are made from their tables (Aktionsbau);
+// act_duoExecute, act_breitExecute and mnu_optionenClick stay unbound.
+void Tmain_stuhl::handler_binden() { steuerelemente_binden(); }
 
 void Tmain_stuhl::steuerelemente_binden() {
   connect(img_graf, &Zeichenflaeche::maus_gedrueckt, this,

@@ -1,7 +1,6 @@
 #include "Stuhl_main.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QLabel>
@@ -13,35 +12,29 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "Aktionsbau.h"
 #include "Ansi.h"
 #include "Anwendung.h"
+#include "Befehl_aktionen.h"
 #include "Bilder.h"
 #include "Hauptfenster.h"
 #include "Hilfe_taste.h"
 #include "Hilfeprojekt.h"
 #include "Meldung.h"
+#include "Optionen_aktionen.h"
+#include "Personen_aktionen.h"
 #include "Ribbon.h"
 #include "Splashtisch_frm.h"
 #include "Statusleiste.h"
+#include "Stuhl_aktionen.h"
 #include "Uebersetzung.h"
 #include "Webbrowser.h"
 #include "Zeichenflaeche.h"
+#include "Zeichnung_aktionen.h"
 
 namespace merovalquint {
 
 Tmain_stuhl* main_stuhl = nullptr;
-
-namespace {
-
-// A hint "short|long" shows its short part as tooltip; the long part is
-// kept for whoever shows long hints.
-void hinweis_setzen(QAction* aktion, const QString& hinweis) {
-  const auto teile = hinweis.split(QLatin1Char('|'));
-  aktion->setToolTip(teile.front());
-  aktion->setProperty("langer_hinweis", teile.back());
-}
-
-}  // namespace
 
 Tmain_stuhl::Tmain_stuhl(QWidget* owner) : QMainWindow(owner) {
   main_stuhl = this;
@@ -68,8 +61,10 @@ void Tmain_stuhl::komponenten_erstellen() {
 
   statusleiste_erstellen();
   dialog_erstellen();
-  aktionen_erstellen();
+  act_stuhl = new QObject(this);
+  act_stuhl->setObjectName(QStringLiteral("act_stuhl"));
   ribbon_erstellen();
+  aktionen_erstellen();
   seiten_erstellen();
 
   auto* mitte = new QWidget(this);
@@ -106,58 +101,54 @@ void Tmain_stuhl::dialog_erstellen() {
   plattform::hilfe_kontext_setzen(dlg_open, hilfe::kein);
 }
 
+namespace {
+
+// The window's members for the actions, in the action list's order.
+struct Mitglied {
+  const char* name;
+  QAction* Tmain_stuhl::*zeiger;
+};
+constexpr Mitglied aktion_mitglieder[] = {
+    {"act_new", &Tmain_stuhl::act_new},
+    {"act_open", &Tmain_stuhl::act_open},
+    {"act_optione", &Tmain_stuhl::act_optione},
+    {"act_save", &Tmain_stuhl::act_save},
+    {"act_personen", &Tmain_stuhl::act_personen},
+    {"act_info", &Tmain_stuhl::act_info},
+    {"act_help", &Tmain_stuhl::act_help},
+    {"act_matix", &Tmain_stuhl::act_matix},
+    {"act_ende", &Tmain_stuhl::act_ende},
+    {"act_schutel", &Tmain_stuhl::act_schutel},
+    {"act_mitte", &Tmain_stuhl::act_mitte},
+    {"act_Sitz", &Tmain_stuhl::act_Sitz},
+    {"act_rechteck", &Tmain_stuhl::act_rechteck},
+    {"act_kreis", &Tmain_stuhl::act_kreis},
+    {"act_linie", &Tmain_stuhl::act_linie},
+    {"act_savepicture", &Tmain_stuhl::act_savepicture},
+    {"act_loadimage", &Tmain_stuhl::act_loadimage},
+};
+
+}  // namespace
+
+// The tables in the order their rows fill the ribbon groups they share and
+// the sections of the application menu.
 void Tmain_stuhl::aktionen_erstellen() {
-  act_stuhl = new QObject(this);
-  act_stuhl->setObjectName(QStringLiteral("act_stuhl"));
-  struct Eintrag {
-    QAction** ziel;
-    const char* name;
-    const char* kategorie;
-    const char* caption;
-    const char* hinweis;
-    int bild;
-    int kontext;
-    bool an;
-  };
-  const Eintrag eintraege[] = {
-      {&act_new, "act_new", "Projekt", "Neues Fest", "Neues Fest anlegen", 0, hilfe::kein, true},
-      {&act_open, "act_open", "Projekt", "&Fest öffnen", "Bestehendes Fest öffnen", 1, hilfe::kein,
-       true},
-      {&act_optione, "act_optione", "Extras", "Optionen...", "Programmeinstellungen", 4,
-       hilfe::kein, false},
-      {&act_save, "act_save", "Projekt", "Fest &speichern", "Daten zum Fest speichern", 2,
-       hilfe::kein, false},
-      {&act_personen, "act_personen", "Extras", "Personenliste...", "PersonenVerwaltung aufrufen",
-       5, hilfe::kein, false},
-      {&act_info, "act_info", "Hilfe", "Über Merovalquint...", "Informationen zum Programm", 3,
-       hilfe::kein, true},
-      {&act_help, "act_help", "Hilfe", "Hilfe", "Hilfe zum Programm", 6, hilfe::kein, true},
-      {&act_matix, "act_matix", "Platzieren", "Startmatix", "Startmatrix erstellen", 13,
-       hilfe::startmatrix, false},
-      {&act_ende, "act_ende", "Projekt", "Merovalquint Beenden", "Programm beenden", 8,
-       hilfe::hauptfenster, true},
-      {&act_schutel, "act_schutel", "Platzieren", "Schütteln...",
-       "Platzieren durch vertauschen von Gästen", 16, hilfe::schuetteln, false},
-      {&act_mitte, "act_mitte", "Platzieren", "Platzieren...", "Platzieren von der Mitte aus", 15,
-       hilfe::platzieren, false},
-      {&act_Sitz, "act_Sitz", "Platzieren", "Setzen...", "Platzieren von links nach rechts", 14,
-       hilfe::setzen, false},
-  };
-  for (const auto& e : eintraege) {
-    auto* aktion = new QAction(QString::fromUtf8(e.caption), act_stuhl);
-    aktion->setObjectName(QString::fromLatin1(e.name));
-    aktion->setProperty("kategorie", QString::fromUtf8(e.kategorie));
-    aktion->setIcon(iml_stuhl.at(static_cast<std::size_t>(e.bild)));
-    aktion->setProperty("bild_index", e.bild);
-    hinweis_setzen(aktion, QString::fromUtf8(e.hinweis));
-    plattform::hilfe_kontext_setzen(aktion, e.kontext);
-    aktion->setEnabled(e.an);
-    addAction(aktion);
-    *e.ziel = aktion;
-  }
-  zeichnungsaktionen_erstellen();
+  Aktionsbau bau(*act_stuhl, *this, iml_stuhl, *rib_merovalquint);
+  bau.tabelle(stuhl_aktionen(), *this);
+  bau.tabelle(personen::aktionen(), *this);
+  bau.tabelle(befehl::aktionen(), *this);
+  bau.tabelle(optionen::aktionen(), *this);
+  bau.tabelle(zeichnen::aktionen(), *this);
+
+  std::vector<const char*> reihenfolge;
+  for (const Mitglied& m : aktion_mitglieder) reihenfolge.push_back(m.name);
+  bau.abschliessen(reihenfolge);
+  for (const Mitglied& m : aktion_mitglieder) this->*m.zeiger = bau.aktion(m.name);
+  projekt_aktionen_ = bau.mit_projekt();
+  zeichnen::werkzeug_waehlen(*this, figur_art);
 }
 
+// Pages, groups and the bars, without commands: the tables fill them.
 void Tmain_stuhl::ribbon_erstellen() {
   using plattform::Ribbon;
   rib_merovalquint = new Ribbon(this);
@@ -169,23 +160,14 @@ void Tmain_stuhl::ribbon_erstellen() {
       rib_merovalquint->seite_hinzufuegen(QStringLiteral("Fest"), QStringLiteral("rib_projekt"),
                                           QStringLiteral("Fest"), hilfe::hauptfenster);
   rib_daten = rib_projekt->gruppe_hinzufuegen(QStringLiteral("rib_daten"), QStringLiteral("Daten"));
-  rib_daten->element_hinzufuegen(act_new, QStringLiteral("&Neues Fest"));
-  rib_daten->element_hinzufuegen(act_open, act_open->text());
-  rib_daten->element_hinzufuegen(act_save, act_save->text());
 
   rib_bearbeiten = rib_merovalquint->seite_hinzufuegen(
       QStringLiteral("Bearbeiten"), QStringLiteral("rib_bearbeiten"), QStringLiteral("Bearbeiten"),
       hilfe::hauptfenster);
   rib_platz =
       rib_bearbeiten->gruppe_hinzufuegen(QStringLiteral("rib_platz"), QStringLiteral("Platzieren"));
-  rib_platz->element_hinzufuegen(act_schutel, QStringLiteral("&Schütteln..."));
-  rib_platz->element_hinzufuegen(act_mitte, QStringLiteral("&Platzieren..."));
-  rib_platz->element_hinzufuegen(act_Sitz, QStringLiteral("S&etzen..."));
   rib_extra =
       rib_bearbeiten->gruppe_hinzufuegen(QStringLiteral("rib_extra"), QStringLiteral("Extras"));
-  rib_extra->element_hinzufuegen(act_personen, QStringLiteral("&Personenliste..."));
-  rib_extra->element_hinzufuegen(act_matix, QStringLiteral("&Startmatix"));
-  rib_extra->element_hinzufuegen(act_optione, QStringLiteral("&Optionen..."));
 
   // The tab "Graf" shows the page object rib_hilfe and the tab "Hilfe" the
   // page object rib_graf: code that selects a page names the object.
@@ -194,7 +176,6 @@ void Tmain_stuhl::ribbon_erstellen() {
                                           QStringLiteral("Hilfe"), hilfe::hauptfenster);
   rib_paint =
       rib_hilfe->gruppe_hinzufuegen(QStringLiteral("rib_paint"), QStringLiteral("Zeichnen"));
-  zeichnungsaktionen_einordnen(rib_paint);
   rib_stift = rib_hilfe->gruppe_hinzufuegen(QStringLiteral("rib_stift"), QStringLiteral("Stift"));
   ribs_dicke = new QSpinBox;
   ribs_dicke->setObjectName(QStringLiteral("ribs_dicke"));
@@ -205,33 +186,20 @@ void Tmain_stuhl::ribbon_erstellen() {
   rib_stift->steuerelement_hinzufuegen(QStringLiteral("&Dicke"), ribs_dicke, 150);
   rib_speichern =
       rib_hilfe->gruppe_hinzufuegen(QStringLiteral("rib_speichern"), QStringLiteral("Datei"));
-  zeichnungsaktionen_einordnen(rib_speichern);
 
   rib_graf = rib_merovalquint->seite_hinzufuegen(
       QStringLiteral("Hilfe"), QStringLiteral("rib_graf"), QStringLiteral("Graf"), hilfe::kein);
   rib_help = rib_graf->gruppe_hinzufuegen(QStringLiteral("rib_help"), QStringLiteral("Hilfe"));
-  rib_help->element_hinzufuegen(act_help, QStringLiteral("&Hilfe"));
-  rib_help->element_hinzufuegen(act_info, QStringLiteral("Ü&ber Merovalquint..."));
 
   RibbonApplicationMenuBar1 = rib_merovalquint->anwendungsmenue();
   RibbonApplicationMenuBar1->setObjectName(QStringLiteral("RibbonApplicationMenuBar1"));
   RibbonApplicationMenuBar1->symbol_setzen(anwendungsmenue_symbol());
   RibbonApplicationMenuBar1->hilfe_kontext_setzen(hilfe::hauptfenster);
-  RibbonApplicationMenuBar1->eintrag_hinzufuegen(act_personen, QStringLiteral("&Personenliste..."));
-  RibbonApplicationMenuBar1->eintrag_hinzufuegen(act_matix, QStringLiteral("&Startmatix"));
-  RibbonApplicationMenuBar1->trenner_hinzufuegen();
-  RibbonApplicationMenuBar1->eintrag_hinzufuegen(act_schutel, QStringLiteral("S&chütteln..."));
-  RibbonApplicationMenuBar1->eintrag_hinzufuegen(act_mitte, QStringLiteral("P&latzieren..."));
-  RibbonApplicationMenuBar1->eintrag_hinzufuegen(act_Sitz, QStringLiteral("S&etzen..."));
-  RibbonApplicationMenuBar1->option_setzen(act_ende, QStringLiteral("Merovalquint Beenden"),
-                                           QStringLiteral("Programm beenden"));
 
   RibbonQuickAccessToolbar1 = rib_merovalquint->schnellzugriff();
   RibbonQuickAccessToolbar1->setObjectName(QStringLiteral("RibbonQuickAccessToolbar1"));
   RibbonQuickAccessToolbar1->hinweis_setzen(QStringLiteral("Programm Menü"));
   RibbonQuickAccessToolbar1->hilfe_kontext_setzen(hilfe::hauptfenster);
-  for (QAction* a : {act_schutel, act_mitte, act_Sitz})
-    RibbonQuickAccessToolbar1->aktion_hinzufuegen(a);
 
   rib_merovalquint->aktive_seite_setzen(rib_projekt);
 }
@@ -317,10 +285,7 @@ void Tmain_stuhl::projekt_anzeigen() {
 }
 
 void Tmain_stuhl::aktionen_freigeben() {
-  for (QAction* a : {act_personen, act_save, act_matix, act_Sitz, act_schutel, act_mitte,
-                     act_rechteck, act_kreis, act_linie}) {
-    a->setEnabled(true);
-  }
+  for (QAction* a : projekt_aktionen_) a->setEnabled(true);
   ribs_dicke->setEnabled(true);
 }
 

@@ -2,8 +2,11 @@
 // host of every command. Every member is defined here in app/; a handler
 // whose work is a subsystem's hands it to that subsystem's library with
 // what it needs: data, or the window as the small interface the subsystem
-// declares (Befehlsfenster, Zeichenfenster). The README's table says where
-// each command's work is done.
+// declares (Befehlsfenster, Personenfenster, Optionenfenster,
+// Zeichenfenster). The commands themselves come as tables from their
+// subsystems (Aktionsbau.h); each act_ member points to the action made
+// for the row of its name. The README's table says where each command's
+// work is done.
 #pragma once
 
 #include <QIcon>
@@ -16,6 +19,8 @@
 #include <vector>
 
 #include "Befehle.h"
+#include "Optionen_aktionen.h"
+#include "Personen_aktionen.h"
 #include "Typen.h"
 #include "Zeichnung_editor.h"
 #include "Zeichnungselement.h"
@@ -47,6 +52,8 @@ class Zeichenflaeche;
 // countdown clock made the first way) finds it as the main window.
 class Tmain_stuhl : public QMainWindow,
                     public befehl::Befehlsfenster,
+                    private personen::Personenfenster,
+                    private optionen::Optionenfenster,
                     private zeichnen::Zeichenfenster {
   Q_OBJECT
  public:
@@ -241,8 +248,6 @@ class Tmain_stuhl : public QMainWindow,
   void statusleiste_erstellen();
   void dialog_erstellen();
   void handler_binden();
-  void aktion_binden(QAction* aktion, void (Tmain_stuhl::*handler)(QObject*));
-  void aktionen_binden();
   void steuerelemente_binden();
   void geometrie_lesen();
   void erste_geometrie_einpassen();
@@ -251,7 +256,8 @@ class Tmain_stuhl : public QMainWindow,
   // Makes `datei` the project, with no seat orders and no figures.
   void fest_wechseln(const QString& datei);
 
-  // What the placement commands need of the window.
+  // What the placement commands, "Personenliste...", "Startmatix" and
+  // "Optionen..." need of the window.
   QString projekt() const override;
   QString basis() const override;
   void zustand_zeigen(const QString& zustand) override;
@@ -260,6 +266,7 @@ class Tmain_stuhl : public QMainWindow,
   void seite_anzeigen(const QString& datei) override;
   void seite_ohne_datei_anzeigen(const QString& html) override;
   std::vector<QAction*> waehrend_der_suche_gesperrt() override;
+  std::vector<QAction*> waehrend_der_matrix_gesperrt() override;
 
   // What the drawing editor needs of the window.
   Zeichenflaeche& leinwand() override;
@@ -272,11 +279,9 @@ class Tmain_stuhl : public QMainWindow,
   zeichnen::Zug zug() const override;
   void zug_setzen(const zeichnen::Zug& zug) override;
   QAction* aktion_namens(const char* name) override;
-  // The drawing's commands, made from its table, and their places in the
-  // ribbon group `gruppe`.
-  void zeichnungsaktionen_erstellen();
-  void zeichnungsaktionen_einordnen(plattform::Ribbon_gruppe* gruppe);
 
+  // The actions a festivity enables.
+  std::vector<QAction*> projekt_aktionen_;
   bool hilfe_hook_installiert_ = false;
   bool gezeigt_ = false;
 };

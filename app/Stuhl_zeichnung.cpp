@@ -1,19 +1,12 @@
 // The main window's drawing editor: its members hold the tool, the drag's
 // points and the figures; the work is the editor's in drawing/.
 #include <QAction>
-#include <QActionGroup>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <array>
-#include <cstring>
-#include <utility>
 
-#include "Anwendung.h"
-#include "Hilfe_taste.h"
 #include "Ribbon.h"
 #include "Stuhl_main.h"
 #include "Zeichenflaeche.h"
-#include "Zeichnung_aktionen.h"
 #include "Zeichnung_editor.h"
 
 namespace merovalquint {
@@ -105,61 +98,6 @@ void Tmain_stuhl::zug_setzen(const zeichnen::Zug& zug) {
 // Wherever the window keeps its commands: the name is the row's.
 QAction* Tmain_stuhl::aktion_namens(const char* name) {
   return findChild<QAction*>(QString::fromLatin1(name));
-}
-
-// ---- the drawing's commands from its table ---------------------------------------
-// Until the window builds all its commands from the subsystems' tables, the
-// drawing's are made here the way the window makes its others.
-
-void Tmain_stuhl::zeichnungsaktionen_erstellen() {
-  const std::array<std::pair<const char*, QAction**>, 5> mitglieder{{
-      {"act_rechteck", &act_rechteck},
-      {"act_kreis", &act_kreis},
-      {"act_linie", &act_linie},
-      {"act_savepicture", &act_savepicture},
-      {"act_loadimage", &act_loadimage},
-  }};
-  auto* radio_gruppe = new QActionGroup(act_stuhl);
-  radio_gruppe->setExclusive(true);
-  for (const auto& zeile : zeichnen::aktionen()) {
-    const plattform::Aktionseintrag& e = zeile.eintrag;
-    auto* aktion = new QAction(QString::fromUtf8(e.caption), act_stuhl);
-    aktion->setObjectName(QString::fromLatin1(e.name));
-    aktion->setProperty("kategorie", QString::fromUtf8(e.kategorie));
-    aktion->setIcon(iml_stuhl.at(static_cast<std::size_t>(e.bild)));
-    aktion->setProperty("bild_index", e.bild);
-    const auto hinweis = QString::fromUtf8(e.hinweis).split(QLatin1Char('|'));
-    aktion->setToolTip(hinweis.front());
-    aktion->setProperty("langer_hinweis", hinweis.back());
-    plattform::hilfe_kontext_setzen(aktion, e.hilfe_kontext);
-    aktion->setEnabled(e.freigabe == plattform::Freigabe::immer);
-    if (e.knopf == plattform::Knopf::radio) {
-      aktion->setCheckable(true);
-      radio_gruppe->addAction(aktion);
-    }
-    addAction(aktion);
-    for (const auto& [name, ziel] : mitglieder) {
-      if (std::strcmp(name, e.name) == 0) *ziel = aktion;
-    }
-    connect(aktion, &QAction::triggered, this, [this, ausfuehren = zeile.ausfuehren] {
-      plattform::geschuetzt_ausfuehren([&] { ausfuehren(*this); });
-    });
-  }
-  zeichnen::werkzeug_waehlen(*this, figur_art);
-}
-
-void Tmain_stuhl::zeichnungsaktionen_einordnen(plattform::Ribbon_gruppe* gruppe) {
-  for (const auto& zeile : zeichnen::aktionen()) {
-    const plattform::Aktionseintrag& e = zeile.eintrag;
-    if (!e.ribbon_gruppe || gruppe->objectName() != QLatin1String(e.ribbon_gruppe)) continue;
-    QAction* aktion = aktion_namens(e.name);
-    const QString text = QString::fromUtf8(e.ribbon_text);
-    if (e.knopf == plattform::Knopf::radio) {
-      gruppe->radio_hinzufuegen(aktion, text);
-    } else {
-      gruppe->element_hinzufuegen(aktion, text);
-    }
-  }
 }
 
 }  // namespace merovalquint

@@ -3,6 +3,10 @@
 // subsystem owns its rows and their handlers; the window only builds its
 // ribbon and menus from the tables and keeps a pointer to each action
 // under the row's name.
+//
+// Rows stand in the order the ribbon groups, the application menu and the
+// quick access bar show them. A table's menu entries form one section of
+// the menu, set off from the sections of the tables before it.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +23,9 @@ enum class Freigabe : std::uint8_t {
 // How the ribbon shows a command.
 enum class Knopf : std::uint8_t {
   gross,  // a big button
-  radio,  // one of a group's exclusive choices
+  // One of a group's exclusive choices: the radio rows of one ribbon group
+  // exclude each other, and the first of them starts chosen.
+  radio,
 };
 
 struct Aktionseintrag {
@@ -31,13 +37,17 @@ struct Aktionseintrag {
   std::int32_t hilfe_kontext;
   Freigabe freigabe;
   // Object name of the ribbon group that shows it, and its caption there
-  // with the accelerator; no group: the ribbon does not show it.
+  // with the accelerator (none: the action's own text); no group: the
+  // ribbon does not show it.
   const char* ribbon_gruppe = nullptr;
   const char* ribbon_text = nullptr;
   Knopf knopf = Knopf::gross;
   // Its entry in the application menu; none: not in the menu.
   const char* menue_text = nullptr;
   bool schnellzugriff = false;
+  // The menu's one option at its foot instead of an entry, captioned
+  // menue_text, with the short hint as its tooltip.
+  bool menue_fuss = false;
 };
 
 // A row with its handler, which gets the small interface its subsystem

@@ -3,6 +3,7 @@
 // the error report. Real windows and message boxes, driven by the test.
 #include <QAbstractItemView>
 #include <QAction>
+#include <QActionGroup>
 #include <QCompleter>
 #include <QDir>
 #include <QElapsedTimer>
@@ -10,6 +11,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -23,6 +25,7 @@
 #include "Modal.h"
 #include "Registry.h"
 #include "Ribbon.h"
+#include "Ribbon_intern.h"
 #include "Speicherstoerung.h"
 #include "Splashtisch_frm.h"
 #include "Statusleiste.h"
@@ -50,6 +53,12 @@ QStringList aktive(const Tmain_stuhl& f) {
 
 const QStringList ohne_projekt = {"act_help", "act_info", "act_loadimage",  "act_new",
                                   "act_open", "act_ende", "act_savepicture"};
+
+// The action a ribbon item, quick access button or menu option stands for.
+QString aktion_von(QToolButton* knopf) {
+  auto* element = qobject_cast<plattform::Ribbon_element*>(knopf);
+  return element && element->aktion() ? element->aktion()->objectName() : QStringLiteral("?");
+}
 
 QStringList sortiert(QStringList l) {
   l.sort();
@@ -204,6 +213,172 @@ class Test_stuhl_main : public QObject {
     QCOMPARE(f.rib_graf->caption(), QStringLiteral("Graf"));
     QCOMPARE(f.ribs_dicke->minimum(), 1);
     QCOMPARE(f.ribs_dicke->maximum(), 8);
+
+    // Groups left to right, and each group's items in order: action,
+    // caption with its accelerator, picture, and radio or large.
+    const QStringList gruppen = {"rib_daten Daten",
+                                 "|",
+                                 "rib_platz Platzieren",
+                                 "rib_extra Extras",
+                                 "|",
+                                 "rib_paint Zeichnen",
+                                 "rib_stift Stift",
+                                 "rib_speichern Datei",
+                                 "|",
+                                 "rib_help Hilfe"};
+    QStringList gefunden;
+    for (const plattform::Ribbon_seite* seite : seiten) {
+      if (!gefunden.isEmpty()) gefunden << QStringLiteral("|");
+      for (const plattform::Ribbon_gruppe* g : seite->gruppen())
+        gefunden << g->objectName() + ' ' + g->caption();
+    }
+    QCOMPARE(gefunden, gruppen);
+    const QStringList elemente = {
+        "rib_daten: act_new &Neues Fest 0",
+        "rib_daten: act_open &Fest öffnen 1",
+        "rib_daten: act_save Fest &speichern 2",
+        "rib_platz: act_schutel &Schütteln... 16",
+        "rib_platz: act_mitte &Platzieren... 15",
+        "rib_platz: act_Sitz S&etzen... 14",
+        "rib_extra: act_personen &Personenliste... 5",
+        "rib_extra: act_matix &Startmatix 13",
+        "rib_extra: act_optione &Optionen... 4",
+        "rib_paint: act_rechteck &Rechteck 18 radio",
+        "rib_paint: act_kreis &Kreis 17 radio",
+        "rib_paint: act_linie &Linie 19 radio",
+        "rib_speichern: act_loadimage &Laden Zeichnung 21",
+        "rib_speichern: act_savepicture &Speichern Zeichnung 20",
+        "rib_help: act_help &Hilfe 6",
+        "rib_help: act_info Ü&ber Merovalquint... 3",
+    };
+    gefunden.clear();
+    for (const plattform::Ribbon_seite* seite : seiten) {
+      for (const plattform::Ribbon_gruppe* g : seite->gruppen()) {
+        for (QToolButton* k : g->elemente()) {
+          auto* element = qobject_cast<plattform::Ribbon_element*>(k);
+          QVERIFY(element && element->aktion());
+          const QAction* a = element->aktion();
+          const int bild = a->property("bild_index").toInt();
+          QCOMPARE(k->icon().cacheKey(), f.iml_stuhl.at(static_cast<std::size_t>(bild)).cacheKey());
+          gefunden << QStringLiteral("%1: %2 %3 %4%5")
+                          .arg(g->objectName(), a->objectName(), k->text())
+                          .arg(bild)
+                          .arg(element->art() == plattform::Ribbon_element::Art::radio
+                                   ? QStringLiteral(" radio")
+                                   : QString());
+        }
+      }
+    }
+    QCOMPARE(gefunden, elemente);
+    QCOMPARE(f.rib_stift->findChildren<QSpinBox*>(), QList<QSpinBox*>{f.ribs_dicke});
+
+    // The application menu: persons, a separator, the placement commands,
+    // and "Merovalquint Beenden" at its foot.
+    auto* menue = f.RibbonApplicationMenuBar1;
+    QStringList eintraege;
+    const QList<QAction*> menue_aktionen = menue->menue()->actions();
+    for (QAction* e : menue_aktionen.mid(0, menue_aktionen.size() - 1)) {
+      const QAction* quelle = menue->quellaktion(e);
+      eintraege << (e->isSeparator()
+                        ? QStringLiteral("---")
+                        : (quelle ? quelle->objectName() : QStringLiteral("?")) + ' ' + e->text());
+    }
+    QCOMPARE(eintraege, (QStringList{"act_personen &Personenliste...", "act_matix &Startmatix",
+                                     "---", "act_schutel S&chütteln...", "act_mitte P&latzieren...",
+                                     "act_Sitz S&etzen..."}));
+    QVERIFY(menue->option_knopf());
+    QCOMPARE(aktion_von(menue->option_knopf()), QStringLiteral("act_ende"));
+    QCOMPARE(menue->option_knopf()->text(), QStringLiteral("Merovalquint Beenden"));
+    QCOMPARE(menue->option_knopf()->toolTip(), QStringLiteral("Programm beenden"));
+
+    QStringList schnell;
+    for (QToolButton* k : f.RibbonQuickAccessToolbar1->knoepfe()) schnell << aktion_von(k);
+    QCOMPARE(schnell, (QStringList{"act_schutel", "act_mitte", "act_Sitz"}));
+  }
+
+  // The action list in its order, each action as the window's member of
+  // its name, with category, caption, hint, picture and help context.
+  void aktionsliste() {
+    Eigene_konfiguration konfig;
+    Tmain_stuhl f;
+    struct Zeile {
+      const char* name;
+      const char* kategorie;
+      const char* caption;
+      const char* hinweis;
+      const char* lang;
+      int bild;
+      int kontext;
+    };
+    const Zeile zeilen[] = {
+        {"act_new", "Projekt", "Neues Fest", "Neues Fest anlegen", "Neues Fest anlegen", 0, 0},
+        {"act_open", "Projekt", "&Fest öffnen", "Bestehendes Fest öffnen",
+         "Bestehendes Fest öffnen", 1, 0},
+        {"act_optione", "Extras", "Optionen...", "Programmeinstellungen", "Programmeinstellungen",
+         4, 0},
+        {"act_save", "Projekt", "Fest &speichern", "Daten zum Fest speichern",
+         "Daten zum Fest speichern", 2, 0},
+        {"act_personen", "Extras", "Personenliste...", "PersonenVerwaltung aufrufen",
+         "PersonenVerwaltung aufrufen", 5, 0},
+        {"act_info", "Hilfe", "Über Merovalquint...", "Informationen zum Programm",
+         "Informationen zum Programm", 3, 0},
+        {"act_help", "Hilfe", "Hilfe", "Hilfe zum Programm", "Hilfe zum Programm", 6, 0},
+        {"act_matix", "Platzieren", "Startmatix", "Startmatrix erstellen", "Startmatrix erstellen",
+         13, 111},
+        {"act_ende", "Projekt", "Merovalquint Beenden", "Programm beenden", "Programm beenden", 8,
+         110},
+        {"act_schutel", "Platzieren", "Schütteln...", "Platzieren durch vertauschen von Gästen",
+         "Platzieren durch vertauschen von Gästen", 16, 104},
+        {"act_mitte", "Platzieren", "Platzieren...", "Platzieren von der Mitte aus",
+         "Platzieren von der Mitte aus", 15, 102},
+        {"act_Sitz", "Platzieren", "Setzen...", "Platzieren von links nach rechts",
+         "Platzieren von links nach rechts", 14, 105},
+        {"act_rechteck", "zeichnen", "Rechteck", "Rechteck", "Rechteck zeichnen", 18, 0},
+        {"act_kreis", "zeichnen", "Kreis", "Kreis", "Kreis zeichnen", 17, 0},
+        {"act_linie", "zeichnen", "Linie", "Linie", "", 19, 0},
+        {"act_savepicture", "zeichnen", "Speichern Zeichnung", "Speichern Zeichnung", "", 20, 0},
+        {"act_loadimage", "zeichnen", "Laden Zeichnung", "Laden Zeichnung", "", 21, 0},
+    };
+    QStringList erwartet;
+    for (const Zeile& z : zeilen) {
+      erwartet << QStringList{z.name,
+                              z.kategorie,
+                              z.caption,
+                              z.hinweis,
+                              z.lang,
+                              QString::number(z.bild),
+                              QString::number(z.kontext)}
+                      .join('|');
+    }
+    const QList<QAction*> mitglieder = {
+        f.act_new,      f.act_open,  f.act_optione, f.act_save,        f.act_personen, f.act_info,
+        f.act_help,     f.act_matix, f.act_ende,    f.act_schutel,     f.act_mitte,    f.act_Sitz,
+        f.act_rechteck, f.act_kreis, f.act_linie,   f.act_savepicture, f.act_loadimage};
+    QList<QAction*> liste;
+    for (QObject* kind : f.act_stuhl->children())
+      if (auto* a = qobject_cast<QAction*>(kind)) liste << a;
+    QCOMPARE(liste, mitglieder);
+    QCOMPARE(f.actions(), mitglieder);
+    QStringList gefunden;
+    for (const QAction* a : liste) {
+      gefunden << QStringList{a->objectName(),
+                              a->property("kategorie").toString(),
+                              a->text(),
+                              a->toolTip(),
+                              a->property("langer_hinweis").toString(),
+                              a->property("bild_index").toString(),
+                              a->property("hilfe_kontext").toString()}
+                      .join('|');
+      const int bild = a->property("bild_index").toInt();
+      QCOMPARE(a->icon().cacheKey(), f.iml_stuhl.at(static_cast<std::size_t>(bild)).cacheKey());
+      QCOMPARE(a->isCheckable(),
+               a->property("kategorie").toString() == "zeichnen" && bild >= 17 && bild <= 19);
+    }
+    QCOMPARE(gefunden, erwartet);
+    QVERIFY(f.act_rechteck->actionGroup() &&
+            f.act_rechteck->actionGroup() == f.act_kreis->actionGroup() &&
+            f.act_rechteck->actionGroup() == f.act_linie->actionGroup());
+    QVERIFY(f.act_rechteck->actionGroup()->isExclusive());
   }
 
   void geometrieErsterLauf() {
