@@ -13,7 +13,6 @@
 #include "Personen_lesen.h"
 #include "Personenliste.h"
 #include "Schutel_klasse.h"
-#include "Spin_edit.h"
 #include "Thread_zeit.h"
 
 namespace merovalquint::befehl {
