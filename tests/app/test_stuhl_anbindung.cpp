@@ -185,6 +185,21 @@ class Test_stuhl_anbindung : public QObject {
     QVERIFY(QFileInfo(ordner.filePath(QStringLiteral("_optionen.xml"))).isFile());
   }
 
+  // The window's own opener takes no file, not even the project's.
+  void mnuOptionenClickOhneDatei() {
+    Eigene_konfiguration konfig;
+    QTemporaryDir ordner;
+    Tmain_stuhl haupt;
+    haupt.projekt_setzen(ordner.filePath(QStringLiteral("Sommer.pro")));
+    const auto ablauf = oeffnen([&] { haupt.mnu_optionenClick(nullptr); },
+                                [](Tfrm_optionen& f) {
+                                  QVERIFY(f.datei.isEmpty());
+                                  f.btn_cancel->click();
+                                });
+    QVERIFY(ablauf->gezeigt);
+    QVERIFY(QDir(ordner.path()).entryList(QDir::Files).isEmpty());
+  }
+
   // The ribbon item stays greyed in every state of the main window, and
   // choosing it does nothing.
   void optionenImRibbonBleibtGesperrt() {
