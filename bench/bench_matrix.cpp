@@ -178,30 +178,31 @@ void BM_Matrixdatei_Kopie(benchmark::State& state) {
   dateizaehler(state, ziel, 0);
 }
 
-void BM_Matrixdatei_schreiben(benchmark::State& state) {
+// Times `schreiber` writing the matrix of state.range(0) persons to the
+// file `name` in the working folder, with the peak memory of a write.
+template <typename Schreiber>
+std::filesystem::path schreiben_messen(benchmark::State& state, const char* name,
+                                       Schreiber schreiber) {
   const std::int64_t n = state.range(0);
-  const auto datei = arbeitsordner() / "schicht_matrix.xml";
+  auto datei = arbeitsordner() / name;
   double megabyte = 0;
   for (auto _ : state) {
     Spitzenmessung messung;
-    matrixdatei::schreiben(q(datei), static_cast<std::int32_t>(n), matrix(n));
+    schreiber(q(datei), static_cast<std::int32_t>(n), matrix(n));
     megabyte = messung.megabyte();
   }
   dateizaehler(state, datei, megabyte);
+  return datei;
+}
+
+void BM_Matrixdatei_schreiben(benchmark::State& state) {
+  schreiben_messen(state, "schicht_matrix.xml", &matrixdatei::schreiben);
 }
 
 // The former writer: the whole document as a tree, then saved at once.
 void BM_Matrixdatei_schreiben_bisher(benchmark::State& state) {
-  const std::int64_t n = state.range(0);
-  const auto datei = arbeitsordner() / "bisher_matrix.xml";
-  double megabyte = 0;
-  for (auto _ : state) {
-    Spitzenmessung messung;
-    matrix_baum::schreiben(q(datei), static_cast<std::int32_t>(n), matrix(n));
-    megabyte = messung.megabyte();
-  }
-  dateizaehler(state, datei, megabyte);
-  if (datei_inhalt(datei) != datei_inhalt(geschriebene_datei(n)))
+  const auto datei = schreiben_messen(state, "bisher_matrix.xml", &matrix_baum::schreiben);
+  if (datei_inhalt(datei) != datei_inhalt(geschriebene_datei(state.range(0))))
     state.SkipWithError("der Schreiber schreibt andere Bytes als bisher");
 }
 

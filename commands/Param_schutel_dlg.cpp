@@ -87,4 +87,13 @@ void Tdlg_param_schutel::done(int ergebnis) {
   QDialog::done(ergebnis);
 }
 
+Schuettel_auftrag Tdlg_param_schutel::auftrag() const {
+  Schuettel_auftrag a;
+  a.anzahl_tausch = spe_anzahl->wert();
+  a.anzahl_resultate = spe_resultat->wert();
+  a.start_person = item_index(cmb_person);
+  a.sekunden = spe_lang->wert() * 60;
+  return a;
+}
+
 }  // namespace merovalquint

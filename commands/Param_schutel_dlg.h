@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "Schuettel_auftrag.h"
+
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -34,6 +36,9 @@ class Tdlg_param_schutel : public QDialog {
 
   // When set, OK is refused while no start person is selected.
   void person_verlangen(bool verlangen) { person_verlangen_ = verlangen; }
+
+  // What the user asked for, the search time in seconds.
+  Schuettel_auftrag auftrag() const;
 
   void done(int ergebnis) override;
 

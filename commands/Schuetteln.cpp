@@ -13,7 +13,6 @@
 #include "Personen_lesen.h"
 #include "Personenliste.h"
 #include "Schutel_klasse.h"
-#include "Spin_edit.h"
 #include "Thread_zeit.h"
 
 namespace merovalquint::befehl {
@@ -43,31 +42,18 @@ class Schleife_laufen_lassen {
   Schleife_laufen_lassen& operator=(const Schleife_laufen_lassen&) = delete;
 };
 
-// What the dialog asked for, read after OK.
-struct Auftrag {
-  std::int32_t anzahl_tausch;
-  std::int32_t anzahl_resultate;
-  std::int32_t start_person;
-  std::int32_t sekunden;
-};
-
-Auftrag auftrag_lesen(const Tdlg_param_schutel& dialog) {
-  return {dialog.spe_anzahl->wert(), dialog.spe_resultat->wert(), item_index(dialog.cmb_person),
-          dialog.spe_lang->wert() * 60};
-}
-
 // The search with the countdown clock; nothing when the main window
 // closes during it. The clock never outlives the search: it is stopped,
 // serving its last display, when this returns, whichever way.
 std::optional<std::vector<Sitzordnung>> suchen(Befehlsfenster& fenster, const Startmatrix& matrix,
-                                               const Personendaten& daten, const Auftrag& auftrag,
+                                               const Personendaten& daten,
+                                               const Schuettel_auftrag& auftrag,
                                                const Sitzordnung& start) {
   TZeit uhr(false, auftrag.sekunden, fenster);
   try {
     Suche_zaehlen zaehlen;
     Schleife_laufen_lassen schleife;
-    return Schutel::schuteln(matrix, auftrag.anzahl_resultate, auftrag.start_person, daten,
-                             auftrag.anzahl_tausch, auftrag.sekunden, start);
+    return Schutel::schuteln(matrix, daten, auftrag, start);
   } catch (const Suche_beendet&) {
     return std::nullopt;
   }
@@ -102,7 +88,7 @@ void schuetteln(Befehlsfenster& fenster) {
     // festivity or replace the seat orders under it.
     plattform::Aktionen_gesperrt gesperrt(fenster.waehrend_der_suche_gesperrt());
     fenster.zustand_zeigen(QStringLiteral("in Arbeit"));
-    const Auftrag auftrag = auftrag_lesen(*dialog);
+    const Schuettel_auftrag auftrag = dialog->auftrag();
     fenster.restzeit_zeigen(auftrag.sekunden);
     const Sitzordnung start = von_vorne ? Sitzordnung{} : vorige[1];
     auto gefunden = suchen(fenster, matrix, *daten, auftrag, start);

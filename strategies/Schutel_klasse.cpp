@@ -186,12 +186,23 @@ std::vector<Sitzordnung> Schutel::schuteln(const Startmatrix& matrix, std::int32
                                            std::int32_t start_person, const Personendaten& daten,
                                            std::int32_t anzahl_tausch, std::int32_t sekunden,
                                            Sitzordnung start) {
-  // The clock is read first: building the start order counts against the time.
-  const std::int64_t ende = g_uhr() + sekunden;
-  eingaben_pruefen(daten, anzahl_resultate);
-  Sitzordnung aktuell = anfangs_ordnung(matrix, start_person, daten, std::move(start));
+  Schuettel_auftrag auftrag;
+  auftrag.anzahl_tausch = anzahl_tausch;
+  auftrag.anzahl_resultate = anzahl_resultate;
+  auftrag.start_person = start_person;
+  auftrag.sekunden = sekunden;
+  return schuteln(matrix, daten, auftrag, std::move(start));
+}
 
-  Tauschschritt schritt(daten.punkte.size(), anzahl_tausch);
+std::vector<Sitzordnung> Schutel::schuteln(const Startmatrix& matrix, const Personendaten& daten,
+                                           const Schuettel_auftrag& auftrag, Sitzordnung start) {
+  // The clock is read first: building the start order counts against the time.
+  const std::int64_t ende = g_uhr() + auftrag.sekunden;
+  const std::int32_t anzahl_resultate = auftrag.anzahl_resultate;
+  eingaben_pruefen(daten, anzahl_resultate);
+  Sitzordnung aktuell = anfangs_ordnung(matrix, auftrag.start_person, daten, std::move(start));
+
+  Tauschschritt schritt(daten.punkte.size(), auftrag.anzahl_tausch);
   // The persons are the checked start order's, only ever moved, so each
   // has a points value. The last entry of a given start order need not be
   // its persons' score, so the walk's first base is counted for the stand.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Schuettel_auftrag.h"
 #include "Typen.h"
 
 namespace merovalquint {
@@ -27,6 +28,9 @@ class Schutel {
                                            std::int32_t start_person, const Personendaten& daten,
                                            std::int32_t anzahl_tausch, std::int32_t sekunden,
                                            Sitzordnung start);
+  // The same search, asked for as a whole.
+  static std::vector<Sitzordnung> schuteln(const Startmatrix& matrix, const Personendaten& daten,
+                                           const Schuettel_auftrag& auftrag, Sitzordnung start);
 
   // One candidate: `anzahl_tausch` random exchanges of the person indexes
   // in `ordnung` (no score), scored; the score is appended and also

@@ -31,6 +31,7 @@
 #include "Befehlsfenster_attrappe.h"
 #include "Befehlstest.h"
 #include "Browsertext.h"
+#include "Erstes_ereignis.h"
 #include "Matrix_befehl.h"
 #include "Mitte_klasse.h"
 #include "Modal.h"
@@ -84,24 +85,7 @@ struct Gezaehlte_suche {
   Gezaehlte_suche& operator=(const Gezaehlte_suche&) = delete;
 };
 
-// Notes the first spontaneous event of one type, wherever it goes.
-class Erstes_ereignis : public QObject {
- public:
-  explicit Erstes_ereignis(QEvent::Type art) : art_(art) { qApp->installEventFilter(this); }
-  ~Erstes_ereignis() override { qApp->removeEventFilter(this); }
-  Erstes_ereignis(const Erstes_ereignis&) = delete;
-  Erstes_ereignis& operator=(const Erstes_ereignis&) = delete;
-  bool gesehen = false;
-
- protected:
-  bool eventFilter(QObject* ziel, QEvent* ereignis) override {
-    if (ereignis->type() == art_ && ereignis->spontaneous()) gesehen = true;
-    return QObject::eventFilter(ziel, ereignis);
-  }
-
- private:
-  QEvent::Type art_;
-};
+using test::Erstes_ereignis;
 
 using Async = QWindowSystemInterface::AsynchronousDelivery;
 

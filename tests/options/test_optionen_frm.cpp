@@ -1,13 +1,14 @@
 // The options window: its controls, tab order and help contexts; when the
 // closing writes the options file and when not; the error boxes of the
-// reader and the writer; the two openers of the main window, and that the
-// user interface never reaches them. Real windows, driven by the test.
+// reader and the writer; the two openers, the window over the main window.
+// Real windows, driven by the test.
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,30 +21,27 @@
 
 #include "Anwendung.h"
 #include "Beschriftete_eingabe.h"
+#include "Hauptfenster.h"
 #include "Modal.h"
 #include "Optionen_frm.h"
+#include "Optionen_oeffnen.h"
 #include "Optionsdatei.h"
+#include "Optionsfenster.h"
 #include "Radiogruppe.h"
-#include "Ribbon.h"
-#include "Stuhl_main.h"
 #include "Testumgebung.h"
 
 using namespace merovalquint;
-using test::Eigene_konfiguration;
+using test::Ablauf;
+using test::Arbeitsordner;
+using test::beim_optionsfenster;
 using test::Gelesene_box;
 using test::Modal;
+using test::oeffnen;
 
 namespace {
 
 const QString lesefehler_satz = QStringLiteral(". Die Optionen können nicht gelesen werden.");
 const QString schreibfehler_satz = QStringLiteral(". Die Optionen können nich abgelegt werden.");
-
-// Runs in another folder as long as it lives.
-struct Arbeitsordner {
-  QString vorher = QDir::currentPath();
-  explicit Arbeitsordner(const QString& ordner) { QDir::setCurrent(ordner); }
-  ~Arbeitsordner() { QDir::setCurrent(vorher); }
-};
 
 Optionstexte gezaehlt(const QString& vorsilbe) {
   Optionstexte t;
@@ -68,53 +66,11 @@ void tippen(QWidget* w, const QString& text) {
   for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), {});
 }
 
-// What happened while an options window was open.
-struct Ablauf {
-  bool gezeigt = false;
-  int ergebnis = -1;
-  // The message box that came up while the window closed, if any.
-  Gelesene_box beim_schliessen;
-};
-
-// Arms for the next options window that becomes the modal window: hands
-// it to `bedienen`, which must close it, and reads and answers a message
-// box that comes up meanwhile. Other modal windows are left alone.
-QPointer<QTimer> beim_optionsfenster(const std::shared_ptr<Ablauf>& ablauf,
-                                     std::function<void(Tfrm_optionen&)> bedienen) {
-  auto* timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, ablauf, bedienen = std::move(bedienen)] {
-    auto* f = qobject_cast<Tfrm_optionen*>(QApplication::activeModalWidget());
-    if (!f || !f->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    ablauf->gezeigt = true;
-    QObject::connect(f, &QDialog::finished, [ablauf](int e) { ablauf->ergebnis = e; });
-    auto box = std::make_shared<Gelesene_box>();
-    QPointer<QTimer> box_waechter = Modal::box_beantworten(box);
-    bedienen(*f);
-    delete box_waechter;
-    ablauf->beim_schliessen = *box;
-  });
-  timer->start();
-  return timer;
-}
-
 // Shows `f` modally and lets `bedienen` work it.
 std::shared_ptr<Ablauf> zeigen(Tfrm_optionen& f, std::function<void(Tfrm_optionen&)> bedienen) {
   auto ablauf = std::make_shared<Ablauf>();
   QPointer<QTimer> waechter = beim_optionsfenster(ablauf, std::move(bedienen));
   f.exec();
-  delete waechter;
-  return ablauf;
-}
-
-// Runs an opener of the main window and lets `bedienen` work the window.
-std::shared_ptr<Ablauf> oeffnen(const std::function<void()>& opener,
-                                std::function<void(Tfrm_optionen&)> bedienen) {
-  auto ablauf = std::make_shared<Ablauf>();
-  QPointer<QTimer> waechter = beim_optionsfenster(ablauf, std::move(bedienen));
-  opener();
   delete waechter;
   return ablauf;
 }
@@ -480,14 +436,12 @@ class Test_optionen_frm : public QObject {
   }
 
   // The opener for the project: reads before it shows, writes at "OK".
-  void actOptionExecuteMitProjekt() {
-    Eigene_konfiguration konfig;
+  void mitDateiZeigen() {
     QTemporaryDir ordner;
-    Tmain_stuhl haupt;
-    haupt.projekt_setzen(ordner.filePath(QStringLiteral("Sommer.pro")));
+    const QString basis = ordner.filePath(QStringLiteral("Sommer"));
     const QString datei = ordner.filePath(QStringLiteral("Sommer_optionen.xml"));
 
-    auto ablauf = oeffnen([&] { haupt.act_optionExecute(haupt.act_optione); },
+    auto ablauf = oeffnen([&] { optionen::mit_datei_zeigen(basis); },
                           [&](Tfrm_optionen& f) {
                             QCOMPARE(f.datei, datei);
                             QCOMPARE(texte_von(f), Optionstexte{});
@@ -503,7 +457,7 @@ class Test_optionen_frm : public QObject {
 
     // Opened again it finds the file: edits filled, storage choice off.
     optionsdatei_schreiben(datei, gezaehlt(QStringLiteral("k")));
-    ablauf = oeffnen([&] { haupt.act_optionExecute(haupt.act_optione); },
+    ablauf = oeffnen([&] { optionen::mit_datei_zeigen(basis); },
                      [&](Tfrm_optionen& f) {
                        QCOMPARE(texte_von(f), gezaehlt(QStringLiteral("k")));
                        QVERIFY(!f.radg_speicher->isEnabled());
@@ -512,15 +466,13 @@ class Test_optionen_frm : public QObject {
     QVERIFY(ablauf->gezeigt);
   }
 
-  void actOptionExecuteMeldetLesefehlerUndZeigtDasFenster() {
-    Eigene_konfiguration konfig;
+  void mitDateiZeigenMeldetLesefehlerUndZeigtDasFenster() {
     QTemporaryDir ordner;
-    Tmain_stuhl haupt;
-    haupt.projekt_setzen(ordner.filePath(QStringLiteral("Sommer.pro")));
+    const QString basis = ordner.filePath(QStringLiteral("Sommer"));
     test::datei_schreiben(ordner.filePath(QStringLiteral("Sommer_optionen.xml")), "<optionen/>");
     auto box = std::make_shared<Gelesene_box>();
     QPointer<QTimer> box_waechter = Modal::box_beantworten(box);
-    const auto ablauf = oeffnen([&] { haupt.act_optionExecute(haupt.act_optione); },
+    const auto ablauf = oeffnen([&] { optionen::mit_datei_zeigen(basis); },
                                 [](Tfrm_optionen& f) {
                                   QVERIFY(f.radg_speicher->isEnabled());
                                   f.btn_cancel->click();
@@ -530,31 +482,15 @@ class Test_optionen_frm : public QObject {
     QVERIFY(ablauf->gezeigt);
   }
 
-  void actOptionExecuteOhneProjektSchreibtInDenArbeitsordner() {
-    Eigene_konfiguration konfig;
+  // A project's options file in the working folder is neither read nor
+  // written.
+  void ohneDateiZeigen() {
     QTemporaryDir ordner;
     Arbeitsordner hier(ordner.path());
-    Tmain_stuhl haupt;
-    QVERIFY(haupt.projekt_basis().isEmpty());
-    const auto ablauf = oeffnen([&] { haupt.act_optionExecute(haupt.act_optione); },
-                                [](Tfrm_optionen& f) {
-                                  QCOMPARE(f.datei, QStringLiteral("_optionen.xml"));
-                                  f.btn_ok->click();
-                                });
-    QVERIFY(ablauf->gezeigt);
-    QVERIFY(QFileInfo(ordner.filePath(QStringLiteral("_optionen.xml"))).isFile());
-  }
-
-  void mnuOptionenClickOhneDatei() {
-    Eigene_konfiguration konfig;
-    QTemporaryDir ordner;
-    Arbeitsordner hier(ordner.path());
-    Tmain_stuhl haupt;
-    haupt.projekt_setzen(ordner.filePath(QStringLiteral("Sommer.pro")));
     test::datei_schreiben(ordner.filePath(QStringLiteral("Sommer_optionen.xml")),
                           "<optionen>kein gültiger Inhalt</optionen>");
     QPointer<Tfrm_optionen> gesehen;
-    const auto ablauf = oeffnen([&] { haupt.mnu_optionenClick(nullptr); },
+    const auto ablauf = oeffnen([&] { optionen::ohne_datei_zeigen(); },
                                 [&](Tfrm_optionen& f) {
                                   gesehen = &f;
                                   QVERIFY(f.datei.isEmpty());
@@ -573,45 +509,22 @@ class Test_optionen_frm : public QObject {
   }
 
   void fensterStehtUeberDemHauptfenster() {
-    Eigene_konfiguration konfig;
-    Tmain_stuhl haupt;
+    QMainWindow haupt;
+    haupt.resize(640, 480);
+    plattform::hauptfenster_setzen(&haupt);
     haupt.show();
     haupt.move(30, 40);
     QVERIFY(QTest::qWaitForWindowExposed(&haupt));
     QPoint mitte;
-    oeffnen([&] { haupt.mnu_optionenClick(nullptr); },
+    oeffnen([&] { optionen::ohne_datei_zeigen(); },
             [&](Tfrm_optionen& f) {
               mitte = f.frameGeometry().center();
               f.btn_cancel->click();
             });
+    plattform::hauptfenster_entfernen(&haupt);
     const QPoint abstand = mitte - haupt.frameGeometry().center();
     QVERIFY2(abstand.manhattanLength() <= 4,
              qPrintable(QStringLiteral("%1,%2").arg(abstand.x()).arg(abstand.y())));
-  }
-
-  // The ribbon item stays greyed in every state of the main window, and
-  // choosing it does nothing.
-  void optionenImRibbonBleibtGesperrt() {
-    Eigene_konfiguration konfig;
-    QTemporaryDir ordner;
-    Arbeitsordner hier(ordner.path());
-    Tmain_stuhl haupt;
-    haupt.show();
-    QVERIFY(!haupt.act_optione->isEnabled());
-    haupt.projekt_setzen(ordner.filePath(QStringLiteral("Sommer.pro")));
-    haupt.aktionen_freigeben();
-    QVERIFY(!haupt.act_optione->isEnabled());
-    QCOMPARE(haupt.act_optione->text(), QStringLiteral("Optionen..."));
-    QVERIFY(!haupt.rib_extra->findChildren<QWidget*>().isEmpty());
-
-    auto ablauf = std::make_shared<Ablauf>();
-    QPointer<QTimer> waechter =
-        beim_optionsfenster(ablauf, [](Tfrm_optionen& f) { f.btn_cancel->click(); });
-    haupt.act_optione->trigger();
-    QTest::qWait(50);
-    delete waechter;
-    QVERIFY(!ablauf->gezeigt);
-    QVERIFY(QDir(ordner.path()).entryList(QDir::Files).isEmpty());
   }
 };
 

@@ -1,26 +1,26 @@
-// The persons readers, "Startmatix" and the matrix file members of the main
-// window: the warnings for missing files in the order the callers make
-// them, what a fixture file gives, and every way "Startmatix" ends, with
-// the hourglass gone and an earlier matrix file untouched on each error.
+// The persons readers, "Startmatix" and the matrix file: the warnings for
+// missing files in the order the placement commands make them, what a
+// fixture file gives, and every way "Startmatix" ends, with the hourglass
+// gone and an earlier matrix file untouched on each error. The commands run
+// as the main window runs them: from an action, under the exception hook,
+// with the window's other commands that change the festivity held back.
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
+#include <QMainWindow>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 #include <cmath>
-#include <functional>
-#include <memory>
-#include <optional>
 
 #include "Anwendung.h"
 #include "Aufbau.h"
 #include "Boxen.h"
+#include "Hauptfenster.h"
 #include "Matrix_befehl.h"
 #include "Matrix_dlg.h"
 #include "Matrix_klasse.h"
-#include "Stuhl_main.h"
+#include "Meldung.h"
+#include "Personen_lesen.h"
 #include "Testumgebung.h"
 #include "Umwandlung.h"
 
@@ -41,22 +41,41 @@ bool sanduhr_steht() {
   return cursor != nullptr && cursor->shape() == Qt::WaitCursor;
 }
 
-// A main window with a project in a folder of its own, and its own
-// configuration for the window geometry.
+// A window on screen that the progress window centres itself over.
+class Hauptfenster : public QMainWindow {
+ public:
+  Hauptfenster() {
+    resize(640, 480);
+    show();
+    plattform::hauptfenster_setzen(this);
+  }
+  ~Hauptfenster() override { plattform::hauptfenster_entfernen(this); }
+  Hauptfenster(const Hauptfenster&) = delete;
+  Hauptfenster& operator=(const Hauptfenster&) = delete;
+};
+
+// A festivity in a folder of its own, and "Startmatix" with the two
+// commands that would change the festivity, as plain actions.
 struct Fest {
-  QTemporaryDir konfiguration;
   QTemporaryDir ordner;
-  std::unique_ptr<Tmain_stuhl> f;
+  QString basis = ordner.filePath(QStringLiteral("Fest"));
+  QAction act_matix;
+  QAction act_new;
+  QAction act_open;
 
   Fest() {
-    qputenv("XDG_CONFIG_HOME", konfiguration.path().toUtf8());
-    f = std::make_unique<Tmain_stuhl>();
-    f->projekt_setzen(ordner.filePath(QStringLiteral("Fest.pro")));
-    f->aktionen_freigeben();
+    act_matix.setObjectName(QStringLiteral("act_matix"));
+    act_new.setObjectName(QStringLiteral("act_new"));
+    act_open.setObjectName(QStringLiteral("act_open"));
+    QObject::connect(&act_matix, &QAction::triggered, [this] {
+      plattform::geschuetzt_ausfuehren([this] {
+        personen::startmatrix_erstellen(basis, {&act_matix, &act_new, &act_open});
+      });
+    });
   }
 
-  QString personendatei() const { return ordner.filePath(QStringLiteral("Fest_person.xml")); }
-  QString matrixdatei() const { return ordner.filePath(QStringLiteral("Fest_matrix.xml")); }
+  QString personendatei() const { return basis + QStringLiteral("_person.xml"); }
+  QString matrixdatei() const { return basis + QStringLiteral("_matrix.xml"); }
 
   void personen(const QString& testdatei) {
     QFile::remove(personendatei());
@@ -101,11 +120,11 @@ class Test_personen : public QObject {
     Boxen boxen;
     for (const QString& aufruf : aufrufe) {
       if (aufruf == QLatin1String("daten")) {
-        QVERIFY(!fest.f->personendaten_lesen(fest.f->projekt_basis()).has_value());
+        QVERIFY(!personen::personendaten_lesen(fest.basis).has_value());
       } else if (aufruf == QLatin1String("matrix")) {
-        QVERIFY(fest.f->matrix_lesen().empty());
+        QVERIFY(personen::matrix_lesen(fest.basis).empty());
       } else {
-        QVERIFY(fest.f->personennamen_lesen().isEmpty());
+        QVERIFY(personen::personennamen_lesen(fest.basis).isEmpty());
       }
     }
     QCOMPARE(boxen.texte(), warnungen);
@@ -120,11 +139,12 @@ class Test_personen : public QObject {
     Fest fest;
     fest.personen(QStringLiteral("drei_personen.xml"));
     Boxen boxen;
-    const auto daten = fest.f->personendaten_lesen(fest.f->projekt_basis());
+    const auto daten = personen::personendaten_lesen(fest.basis);
     QVERIFY(daten.has_value());
     QCOMPARE(daten->nummern, (std::vector<std::int32_t>{11, 12, 13}));
     QCOMPARE(daten->punkte, (std::vector<std::int32_t>{5, -3, 4}));
-    QCOMPARE(fest.f->personennamen_lesen(), (QStringList{"Müller Jürgen", "Schulz Eva", " "}));
+    QCOMPARE(personen::personennamen_lesen(fest.basis),
+             (QStringList{"Müller Jürgen", "Schulz Eva", " "}));
     QVERIFY(boxen.gelesen().isEmpty());
   }
 
@@ -132,23 +152,11 @@ class Test_personen : public QObject {
     Fest fest;
     fest.personen(QStringLiteral("keine_personen.xml"));
     Boxen boxen;
-    const auto daten = fest.f->personendaten_lesen(fest.f->projekt_basis());
+    const auto daten = personen::personendaten_lesen(fest.basis);
     QVERIFY(daten.has_value());
     QVERIFY(daten->nummern.empty() && daten->punkte.empty());
-    QVERIFY(fest.f->personennamen_lesen().isEmpty());
+    QVERIFY(personen::personennamen_lesen(fest.basis).isEmpty());
     QVERIFY(boxen.gelesen().isEmpty());
-  }
-
-  // The data reader takes the base it is given; the names reader forms it.
-  void datenleserNimmtSeinArgument() {
-    Fest fest;
-    fest.personen(QStringLiteral("zwei_personen.xml"));
-    QTemporaryDir anderer;
-    QVERIFY(QFile::copy(QStringLiteral(TESTDATEN "/drei_personen.xml"),
-                        anderer.filePath(QStringLiteral("X_person.xml"))));
-    const auto daten = fest.f->personendaten_lesen(anderer.filePath(QStringLiteral("X")));
-    QCOMPARE(daten->punkte, (std::vector<std::int32_t>{5, -3, 4}));
-    QCOMPARE(fest.f->personennamen_lesen(), (QStringList{"Ahrens Anna", "Böhm Bernd"}));
   }
 
   // Nothing but a missing file has a branch of its own: an error reaches
@@ -159,7 +167,7 @@ class Test_personen : public QObject {
     Boxen boxen;
     QString meldung;
     try {
-      fest.f->personendaten_lesen(fest.f->projekt_basis());
+      personen::personendaten_lesen(fest.basis);
     } catch (const plattform::Umwandlungs_fehler& fehler) {
       meldung = QString::fromUtf8(fehler.what());
     }
@@ -172,46 +180,26 @@ class Test_personen : public QObject {
     QVERIFY(QDir().mkdir(fest.personendatei()));
     QVERIFY(QDir().mkdir(fest.matrixdatei()));
     Boxen boxen;
-    QVERIFY(!fest.f->personendaten_lesen(fest.f->projekt_basis()).has_value());
-    QVERIFY(fest.f->matrix_lesen().empty());
+    QVERIFY(!personen::personendaten_lesen(fest.basis).has_value());
+    QVERIFY(personen::matrix_lesen(fest.basis).empty());
     QCOMPARE(boxen.gelesen().size(), 2);
-  }
-
-  // Without a project the side files lie in the current directory.
-  void leererProjektpfad() {
-    Fest fest;
-    fest.f->projekt_setzen(QString());
-    const QString vorher = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(fest.ordner.path()));
-    QVERIFY(
-        QFile::copy(QStringLiteral(TESTDATEN "/zwei_personen.xml"), QStringLiteral("_person.xml")));
-    Boxen boxen;
-    fest.f->act_matix->trigger();
-    const auto daten = fest.f->personendaten_lesen(fest.f->projekt_basis());
-    const Startmatrix matrix = fest.f->matrix_lesen();
-    const QByteArray geschrieben = test::datei_inhalt(QStringLiteral("_matrix.xml"));
-    QDir::setCurrent(vorher);
-    QVERIFY(boxen.gelesen().isEmpty());
-    QCOMPARE(daten->punkte, (std::vector<std::int32_t>{10, 20}));
-    QCOMPARE(matrix, (Startmatrix{{1}, {0}}));
-    QCOMPARE(geschrieben, zwei_personen_matrix);
   }
 
   void startmatixSchreibtDieMatrixdatei() {
     Fest fest;
-    fest.f->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fest.f.get()));
+    Hauptfenster haupt;
+    QVERIFY(QTest::qWaitForWindowExposed(&haupt));
     fest.personen(QStringLiteral("zwei_personen.xml"));
     bool gesperrt = false;
     bool sanduhr = false;
     QPoint abstand_der_mitten;
     waehrend_des_aufbaus([&] {
-      gesperrt = !fest.f->act_matix->isEnabled();
+      gesperrt = !fest.act_matix.isEnabled();
       sanduhr = sanduhr_steht();
-      abstand_der_mitten = dlg_matrix->frameGeometry().center() - fest.f->frameGeometry().center();
+      abstand_der_mitten = dlg_matrix->frameGeometry().center() - haupt.frameGeometry().center();
     });
     Boxen boxen;
-    fest.f->act_matix->trigger();
+    fest.act_matix.trigger();
     QVERIFY(boxen.gelesen().isEmpty());
     QCOMPARE(test::datei_inhalt(fest.matrixdatei()), zwei_personen_matrix);
     QVERIFY(gesperrt);
@@ -219,45 +207,11 @@ class Test_personen : public QObject {
     QVERIFY2(abstand_der_mitten.manhattanLength() <= 4,
              qPrintable(
                  QStringLiteral("%1, %2").arg(abstand_der_mitten.x()).arg(abstand_der_mitten.y())));
-    QVERIFY(fest.f->act_matix->isEnabled());
+    QVERIFY(fest.act_matix.isEnabled());
     QVERIFY(QApplication::overrideCursor() == nullptr);
-    QCOMPARE(fest.f->matrix_lesen(), (Startmatrix{{1}, {0}}));
+    QCOMPARE(personen::matrix_lesen(fest.basis), (Startmatrix{{1}, {0}}));
     QDir ordner(fest.ordner.path());
     QCOMPARE(ordner.entryList(QDir::Files), (QStringList{"Fest_matrix.xml", "Fest_person.xml"}));
-  }
-
-  // "Fest öffnen" or "Neues Fest" clicked while the matrix is built do
-  // nothing: the matrix goes to the festivity the command started on, the
-  // project stays, and the other festivity gets no matrix.
-  void festWechselnWaehrendStartmatixGehtNicht() {
-    Fest fest;
-    fest.f->show();
-    fest.personen(QStringLiteral("zwei_personen.xml"));
-    QTemporaryDir anderer_ordner;
-    const QString anderes = anderer_ordner.filePath(QStringLiteral("Anderes.pro"));
-    QVERIFY(QFile::copy(QStringLiteral(TESTDATEN "/drei_personen.xml"),
-                        anderer_ordner.filePath(QStringLiteral("Anderes_person.xml"))));
-    QStringList gesperrt;
-    waehrend_des_aufbaus([&] {
-      for (QAction* a : {fest.f->act_new, fest.f->act_open, fest.f->act_matix}) {
-        if (!a->isEnabled()) gesperrt << a->objectName();
-      }
-      fest.f->act_open->trigger();
-    });
-    Boxen boxen;
-    boxen.dialog = [&](QDialog* d) {
-      if (auto* datei = qobject_cast<QFileDialog*>(d))
-        test::eintippen_und_bestaetigen(datei, anderes);
-    };
-    fest.f->act_matix->trigger();
-    QVERIFY(boxen.gelesen().isEmpty());
-    QCOMPARE(gesperrt, (QStringList{"act_new", "act_open", "act_matix"}));
-    QCOMPARE(fest.f->projekt_datei, fest.ordner.filePath(QStringLiteral("Fest.pro")));
-    QCOMPARE(test::datei_inhalt(fest.matrixdatei()), zwei_personen_matrix);
-    QVERIFY(!QFile::exists(anderer_ordner.filePath(QStringLiteral("Anderes_matrix.xml"))));
-    for (QAction* a : {fest.f->act_new, fest.f->act_open, fest.f->act_matix}) {
-      QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
-    }
   }
 
   // The placement commands read the earlier matrix until "Startmatix" runs
@@ -265,11 +219,11 @@ class Test_personen : public QObject {
   void matrixBleibtBisStartmatixWiederLaeuft() {
     Fest fest;
     fest.personen(QStringLiteral("zwei_personen.xml"));
-    fest.f->act_matix->trigger();
+    fest.act_matix.trigger();
     fest.personen(QStringLiteral("drei_personen.xml"));
-    QCOMPARE(fest.f->matrix_lesen(), (Startmatrix{{1}, {0}}));
-    fest.f->act_matix->trigger();
-    QCOMPARE(fest.f->matrix_lesen(), (Startmatrix{{2, 1}, {2, 0}, {0, 1}}));
+    QCOMPARE(personen::matrix_lesen(fest.basis), (Startmatrix{{1}, {0}}));
+    fest.act_matix.trigger();
+    QCOMPARE(personen::matrix_lesen(fest.basis), (Startmatrix{{2, 1}, {2, 0}, {0, 1}}));
   }
 
   void ohnePersonendateiKeineMatrix() {
@@ -278,7 +232,7 @@ class Test_personen : public QObject {
     Zeigezaehler gezeigt;
     bool sanduhr_bei_der_meldung = false;
     Boxen boxen([&] { sanduhr_bei_der_meldung = sanduhr_steht(); });
-    fest.f->act_matix->trigger();
+    fest.act_matix.trigger();
     QCOMPARE(boxen.gelesen().size(), 1);
     const auto& box = boxen.gelesen().front();
     QCOMPARE(box.text, QStringLiteral("Startmatrix wurde nicht erstellt"));
@@ -346,7 +300,7 @@ class Test_personen : public QObject {
     test::datei_schreiben(fest.matrixdatei(), "alt");
     Zeigezaehler gezeigt;
     Boxen boxen;
-    fest.f->act_matix->trigger();
+    fest.act_matix.trigger();
 
     QCOMPARE(boxen.gelesen().size(), 1);
     const auto& box = boxen.gelesen().front();
@@ -361,7 +315,7 @@ class Test_personen : public QObject {
     }
     QCOMPARE(gezeigt.anzahl, fenster);
     QVERIFY(QApplication::overrideCursor() == nullptr);
-    QVERIFY(fest.f->act_matix->isEnabled());
+    QVERIFY(fest.act_matix.isEnabled());
     QCOMPARE(test::datei_inhalt(fest.matrixdatei()), QByteArray("alt"));
     QVERIFY(dlg_matrix == nullptr);
   }
@@ -384,7 +338,7 @@ class Test_personen : public QObject {
     Zeigezaehler gezeigt;
     bool sanduhr_bei_der_meldung = false;
     Boxen boxen([&] { sanduhr_bei_der_meldung = sanduhr_steht(); });
-    fest.f->act_matix->trigger();
+    fest.act_matix.trigger();
 
     QCOMPARE(boxen.gelesen().size(), 1);
     const auto& box = boxen.gelesen().front();
@@ -400,7 +354,7 @@ class Test_personen : public QObject {
     QVERIFY(sanduhr_bei_der_meldung);
     QCOMPARE(gezeigt.anzahl, 0);
     QVERIFY(QApplication::overrideCursor() == nullptr);
-    QVERIFY(fest.f->act_matix->isEnabled());
+    QVERIFY(fest.act_matix.isEnabled());
     QCOMPARE(test::datei_inhalt(fest.matrixdatei()), QByteArray("alt"));
   }
 
@@ -411,7 +365,7 @@ class Test_personen : public QObject {
     QVERIFY(QDir().mkdir(fest.matrixdatei()));
     Zeigezaehler gezeigt;
     Boxen boxen;
-    fest.f->act_matix->trigger();
+    fest.act_matix.trigger();
     QCOMPARE(boxen.texte(),
              QStringList{QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden: Es "
                                         "ist ein Ordner")
@@ -430,7 +384,7 @@ class Test_personen : public QObject {
     test::datei_schreiben(fest.matrixdatei(), QByteArray());
     QString meldung;
     try {
-      fest.f->matrix_lesen();
+      personen::matrix_lesen(fest.basis);
     } catch (const std::exception& fehler) {
       meldung = QString::fromUtf8(fehler.what());
     }
@@ -439,26 +393,19 @@ class Test_personen : public QObject {
              qPrintable(meldung));
     QVERIFY(boxen.gelesen().isEmpty());
 
-    fest.f->matrix_speichern(0, {});
-    QVERIFY(fest.f->matrix_lesen().empty());
+    personen::matrix_speichern(fest.basis, 0, {});
+    QVERIFY(personen::matrix_lesen(fest.basis).empty());
     QVERIFY(boxen.gelesen().isEmpty());
-  }
-
-  void matrixSpeichernUndLesenUeberDasProjekt() {
-    Fest fest;
-    Startmatrix matrix(12);
-    for (int i = 0; i < 12; ++i)
-      for (int k = 11; k >= 0; --k)
-        if (k != i) matrix[static_cast<std::size_t>(i)].push_back(k);
-    fest.f->matrix_speichern(12, matrix);
-    QVERIFY(test::datei_inhalt(fest.matrixdatei()).contains("<Nachbar10>0</Nachbar10></Person>"));
-    QCOMPARE(fest.f->matrix_lesen(), matrix);
   }
 };
 
 int main(int argc, char** argv) {
   plattform::Anwendung app(argc, argv);
   app.titel_setzen(QStringLiteral("Merovalquint"));
+  // The main window's report of what a command did not catch.
+  app.ausnahme_hook_setzen([](const std::exception& fehler) {
+    plattform::fehler_melden(QString::fromUtf8(fehler.what()) + anhang);
+  });
   Test_personen test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -5,58 +5,29 @@
 #include <signal.h>
 
 #include <QAction>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <memory>
 
 #include "Anwendung.h"
 #include "Boxen.h"
 #include "Fenster.h"
-#include "Stuhl_main.h"
+#include "Personen_verwaltung.h"
+#include "Personenprogramm_protokoll.h"
 #include "Xvfb_server.h"
 
 using namespace merovalquint;
 using test::Boxen;
+using test::Start;
+using test::starts;
+using test::warten_bis;
 
 namespace {
 
 const QString titel = QStringLiteral("PersonenVerwaltung");
 const QString schon_offen = QStringLiteral("Personenverwaltung ist bereits geöffnet!");
-
-struct Start {
-  qint64 pid = 0;
-  QStringList argumente;
-};
-
-// The starts the stand-in has recorded so far.
-QList<Start> starts(const QDir& protokolle) {
-  QList<Start> ergebnis;
-  for (const QString& name : protokolle.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
-    QFile datei(protokolle.filePath(name));
-    if (!datei.open(QIODevice::ReadOnly)) continue;
-    const QList<QByteArray> zeilen = datei.readAll().split('\n');
-    Start start;
-    start.pid = name.chopped(4).toLongLong();
-    const int anzahl = zeilen.value(0).toInt();
-    for (int i = 1; i <= anzahl; ++i)
-      start.argumente << QString::fromUtf8(QByteArray::fromHex(zeilen.value(i)));
-    ergebnis << start;
-  }
-  return ergebnis;
-}
-
-bool warten_bis(const std::function<bool()>& erfuellt, int ms = 10000) {
-  const QDeadlineTimer frist(ms);
-  while (!erfuellt()) {
-    if (frist.hasExpired()) return false;
-    QTest::qWait(20);
-  }
-  return true;
-}
 
 // Sets an environment variable for the programs this test starts and puts
 // the old value back when it goes.
@@ -94,12 +65,11 @@ class Test_personenliste : public QObject {
     qputenv("PATH", QByteArray(PERSONENPROGRAMM_ORDNER) + ':' + qgetenv("PATH"));
     // The stand-in's window stays off any screen unless a test says so.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(konfiguration_.path()));
-    f_ = std::make_unique<Tmain_stuhl>();
-    f_->aktionen_freigeben();
+    // The command as the main window's "Personenliste..." runs it, with
+    // the project path the window holds.
+    connect(&act_personen_, &QAction::triggered, this,
+            [this] { personen::personenverwaltung_oeffnen(projekt_); });
   }
-
-  void cleanupTestCase() { f_.reset(); }
 
   // Ends the stand-ins this test has started and forgets their records.
   void cleanup() {
@@ -133,11 +103,11 @@ class Test_personenliste : public QObject {
     QTemporaryDir arbeitsordner;
     const QString vorher = QDir::currentPath();
     QDir::setCurrent(arbeitsordner.path());
-    f_->projekt_setzen(projekt);
+    projekt_ = projekt;
     Boxen boxen;
     QElapsedTimer uhr;
     uhr.start();
-    f_->act_personen->trigger();
+    act_personen_.trigger();
     const qint64 dauer = uhr.elapsed();
     const QDir ordner(protokolle_.path());
     const bool gestartet = warten_bis([&] { return starts(ordner).size() == 1; });
@@ -154,9 +124,9 @@ class Test_personenliste : public QObject {
     QWidget fenster;
     fenster.setWindowTitle(titel);
     fenster.show();
-    f_->projekt_setzen(QStringLiteral("/f/Sommer.pro"));
+    projekt_ = QStringLiteral("/f/Sommer.pro");
     Boxen boxen;
-    f_->act_personen->trigger();
+    act_personen_.trigger();
     QTest::qWait(300);
     QCOMPARE(boxen.gelesen().size(), 1);
     const auto& box = boxen.gelesen().front();
@@ -173,7 +143,7 @@ class Test_personenliste : public QObject {
     QWidget verborgen;
     verborgen.setWindowTitle(titel);
     Boxen boxen;
-    f_->act_personen->trigger();
+    act_personen_.trigger();
     QVERIFY(warten_bis([&] { return starts(QDir(protokolle_.path())).size() == 1; }));
     QVERIFY(boxen.gelesen().isEmpty());
   }
@@ -183,7 +153,7 @@ class Test_personenliste : public QObject {
   void fehlgeschlagenerStartWirdGemeldet() {
     Umgebung pfad("PATH", "/nicht/vorhanden");
     Boxen boxen;
-    f_->act_personen->trigger();
+    act_personen_.trigger();
     QTest::qWait(300);
     QCOMPARE(boxen.gelesen().size(), 1);
     const auto& box = boxen.gelesen().front();
@@ -202,13 +172,13 @@ class Test_personenliste : public QObject {
     if (!server) QSKIP("Xvfb ist nicht vorhanden oder findet keine freie Anzeige");
     Umgebung anzeige("DISPLAY", server->anzeige());
     Umgebung plattform("QT_QPA_PLATFORM", "xcb");
-    f_->projekt_setzen(QStringLiteral("/f/Sommer.pro"));
+    projekt_ = QStringLiteral("/f/Sommer.pro");
     Boxen boxen;
     const QDir ordner(protokolle_.path());
 
-    f_->act_personen->trigger();
+    act_personen_.trigger();
     QVERIFY(warten_bis([&] { return plattform::fenster_existiert(titel); }));
-    f_->act_personen->trigger();
+    act_personen_.trigger();
     QTest::qWait(300);
 
     QCOMPARE(boxen.texte(), QStringList{schon_offen});
@@ -218,7 +188,7 @@ class Test_personenliste : public QObject {
     // Once the window is gone the program may start again.
     QVERIFY(plattform::fenster_schliessen(titel));
     QVERIFY(warten_bis([&] { return !plattform::fenster_existiert(titel); }));
-    f_->act_personen->trigger();
+    act_personen_.trigger();
     QVERIFY(warten_bis([&] { return starts(ordner).size() == 2; }));
     QCOMPARE(boxen.gelesen().size(), 1);
     // Gone before its X server goes.
@@ -228,8 +198,8 @@ class Test_personenliste : public QObject {
 
  private:
   QTemporaryDir protokolle_;
-  QTemporaryDir konfiguration_;
-  std::unique_ptr<Tmain_stuhl> f_;
+  QAction act_personen_;
+  QString projekt_;
 };
 
 int main(int argc, char** argv) {

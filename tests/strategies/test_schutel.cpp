@@ -183,6 +183,31 @@ TEST_F(SchutelTest, GleicherAnfangszustandGibtGleicheKandidaten) {
   EXPECT_NE(Schutel::schuteln(matrix, 20, 4, daten, 3, 60, {}), erste);
 }
 
+// The search asked for as a whole is the search with the single values:
+// the same orders and the same draws from the random source.
+TEST_F(SchutelTest, AuftragGibtDieselbeSuche) {
+  const auto punkte = std::vector<std::int32_t>{3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8};
+  const auto matrix = matrix_aus_punkte(punkte);
+  const auto daten = daten_aus_punkte(punkte);
+  Schuettel_auftrag auftrag;
+  auftrag.anzahl_tausch = 3;
+  auftrag.anzahl_resultate = 20;
+  auftrag.start_person = 4;
+  auftrag.sekunden = 60;
+  for (const Sitzordnung& start :
+       {Sitzordnung{}, Sitzordnung{11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0}}) {
+    Zufallsquelle::zustand_setzen(Zufallsquelle::anfangszustand);
+    kandidaten_begrenzen(400);
+    Gestellte_uhr::kandidaten = 0;
+    const auto einzeln = Schutel::schuteln(matrix, 20, 4, daten, 3, 60, start);
+    const auto zustand = Zufallsquelle::zustand();
+    Zufallsquelle::zustand_setzen(Zufallsquelle::anfangszustand);
+    Gestellte_uhr::kandidaten = 0;
+    EXPECT_EQ(Schutel::schuteln(matrix, daten, auftrag, start), einzeln);
+    EXPECT_EQ(Zufallsquelle::zustand(), zustand);
+  }
+}
+
 // The walk does not depend on what is kept: every candidate is made from
 // the one before. So the candidates can be made beforehand with the same
 // seeds, and the kept list checked against the rule: a candidate scoring
@@ -268,7 +293,7 @@ TEST_F(SchutelTest, LangeSuchenWieGanzGezaehlt) {
       return std::pair{ergebnis, Zufallsquelle::zustand()};
     };
     kandidaten_begrenzen(f.resultate + f.kandidaten);
-    const auto neu = suchen(&Schutel::schuteln);
+    const auto neu = suchen([](auto&&... argumente) { return Schutel::schuteln(argumente...); });
     const auto alt = suchen([](auto&&... argumente) {
       return test::wortgetreu_schuteln(argumente..., &Gestellte_uhr::schritt,
                                        &Gestellte_uhr::lesen);

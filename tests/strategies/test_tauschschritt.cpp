@@ -193,7 +193,7 @@ TEST(Tauschschritt, SuchenNacheinanderWieDieSucheVonHeute) {
       }
       return std::pair{ergebnisse, Zufallsquelle::zustand()};
     };
-    const auto neu = suchen(&Schutel::schuteln);
+    const auto neu = suchen([](auto&&... argumente) { return Schutel::schuteln(argumente...); });
     const auto alt = suchen([](auto&&... argumente) {
       return test::wortgetreu_schuteln(argumente..., &Gestellte_uhr::schritt,
                                        &Gestellte_uhr::lesen);

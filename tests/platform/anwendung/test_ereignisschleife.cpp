@@ -18,6 +18,7 @@
 
 #include "Anwendung.h"
 #include "Ereignisschleife.h"
+#include "Erstes_ereignis.h"
 #include "Signale.h"
 #include "Synchron.h"
 #include "Verteiler.h"
@@ -27,28 +28,7 @@ using namespace merovalquint;
 namespace {
 
 using Async = QWindowSystemInterface::AsynchronousDelivery;
-
-// Notes the first spontaneous event of one type, wherever it goes.
-class Erstes_ereignis : public QObject {
- public:
-  explicit Erstes_ereignis(QEvent::Type art) : art_(art) { qApp->installEventFilter(this); }
-  ~Erstes_ereignis() override { qApp->removeEventFilter(this); }
-  Erstes_ereignis(const Erstes_ereignis&) = delete;
-  Erstes_ereignis& operator=(const Erstes_ereignis&) = delete;
-  std::function<void()> bei_ankunft;
-
- protected:
-  bool eventFilter(QObject* ziel, QEvent* ereignis) override {
-    if (ereignis->type() == art_ && ereignis->spontaneous() && bei_ankunft) {
-      bei_ankunft();
-      bei_ankunft = nullptr;
-    }
-    return QObject::eventFilter(ziel, ereignis);
-  }
-
- private:
-  QEvent::Type art_;
-};
+using test::Erstes_ereignis;
 
 // Work of one kind arrives; `bedient` is called when the user-interface
 // thread serves it.

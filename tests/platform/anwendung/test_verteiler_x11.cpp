@@ -14,36 +14,14 @@
 
 #include "Anwendung.h"
 #include "Ereignisschleife.h"
+#include "Erstes_ereignis.h"
 #include "Fenstermanager.h"
 
 using namespace merovalquint;
 
 namespace {
 
-// Notes the first spontaneous event of one type, wherever it goes.
-class Erstes_ereignis : public QObject {
- public:
-  Erstes_ereignis(QEvent::Type art, std::function<void()> bei_ankunft)
-      : art_(art), bei_ankunft_(std::move(bei_ankunft)) {
-    qApp->installEventFilter(this);
-  }
-  ~Erstes_ereignis() override { qApp->removeEventFilter(this); }
-  Erstes_ereignis(const Erstes_ereignis&) = delete;
-  Erstes_ereignis& operator=(const Erstes_ereignis&) = delete;
-
- protected:
-  bool eventFilter(QObject* ziel, QEvent* ereignis) override {
-    if (ereignis->type() == art_ && ereignis->spontaneous() && bei_ankunft_) {
-      bei_ankunft_();
-      bei_ankunft_ = nullptr;
-    }
-    return QObject::eventFilter(ziel, ereignis);
-  }
-
- private:
-  QEvent::Type art_;
-  std::function<void()> bei_ankunft_;
-};
+using test::Erstes_ereignis;
 
 xcb_atom_t atom(xcb_connection_t* verbindung, const char* name) {
   xcb_intern_atom_reply_t* antwort = xcb_intern_atom_reply(

@@ -259,21 +259,36 @@ TEST(SicherSpeichern, NeueDateiFolgtDerUmaskAlteBehaeltIhreRechte) {
   }
 }
 
+// The owner and group the tests of other users' files give a file.
+constexpr uid_t fremder_eigentuemer = 1234;
+constexpr gid_t fremde_gruppe = 5678;
+
+// Makes `datei` another user's, with the permissions `modus`.
+void fremd_machen(const fs::path& datei, mode_t modus) {
+  ASSERT_EQ(::chown(datei.c_str(), fremder_eigentuemer, fremde_gruppe), 0);
+  ::chmod(datei.c_str(), modus);
+}
+
+// After the save `datei` holds the new content, still belongs to the other
+// user with the permissions `modus`, and is alone in its folder.
+void fremd_gespeichert(const Temp_ordner& ordner, const fs::path& datei, mode_t modus) {
+  EXPECT_EQ(datei_inhalt(datei), "<neu/>");
+  const struct stat status = status_von(datei);
+  EXPECT_EQ(status.st_uid, fremder_eigentuemer);
+  EXPECT_EQ(status.st_gid, fremde_gruppe);
+  EXPECT_EQ(status.st_mode & 07777, modus);
+  EXPECT_EQ(dateien_in(ordner.pfad("")), std::vector<std::string>{datei.filename().string()});
+}
+
 // Another user's file, saved by root: it keeps owner, group and
 // permissions, and nothing is left beside it.
 TEST(SicherSpeichern, EigentuemerUndGruppeBleiben) {
   if (::geteuid() != 0) GTEST_SKIP() << "Eigentümer zu setzen braucht root";
   Temp_ordner ordner;
   const fs::path datei = ordner.schreiben("Fest_zeichnung.xml", "alt");
-  ASSERT_EQ(::chown(datei.c_str(), 1234, 5678), 0);
-  ::chmod(datei.c_str(), 0640);
+  ASSERT_NO_FATAL_FAILURE(fremd_machen(datei, 0640));
   sicher_speichern(datei, "<neu/>");
-  EXPECT_EQ(datei_inhalt(datei), "<neu/>");
-  const struct stat status = status_von(datei);
-  EXPECT_EQ(status.st_uid, 1234u);
-  EXPECT_EQ(status.st_gid, 5678u);
-  EXPECT_EQ(status.st_mode & 07777, 0640u);
-  EXPECT_EQ(dateien_in(ordner.pfad("")), std::vector<std::string>{"Fest_zeichnung.xml"});
+  fremd_gespeichert(ordner, datei, 0640);
 }
 
 // Both names show the new content: the file is written in place, and the
@@ -332,12 +347,11 @@ TEST(SicherSpeichern, FremdeDateiImGemeinsamenOrdnerBehaeltIhrenEigentuemer) {
   Temp_ordner ordner;
   ::chmod(ordner.pfad("").c_str(), 0777);
   const fs::path datei = ordner.schreiben("Fest.pro", "alt");
-  ASSERT_EQ(::chown(datei.c_str(), 1234, 5678), 0);
-  ::chmod(datei.c_str(), 0664);
+  ASSERT_NO_FATAL_FAILURE(fremd_machen(datei, 0664));
   const pid_t kind = ::fork();
   ASSERT_GE(kind, 0);
   if (kind == 0) {
-    const gid_t gruppen[] = {5678};
+    const gid_t gruppen[] = {fremde_gruppe};
     if (::setgroups(1, gruppen) != 0 || ::setgid(4321) != 0 || ::setuid(4321) != 0) ::_exit(2);
     try {
       sicher_speichern(datei, "<neu/>");
@@ -350,12 +364,7 @@ TEST(SicherSpeichern, FremdeDateiImGemeinsamenOrdnerBehaeltIhrenEigentuemer) {
   ASSERT_EQ(::waitpid(kind, &ende, 0), kind);
   ASSERT_TRUE(WIFEXITED(ende));
   EXPECT_EQ(WEXITSTATUS(ende), 0);
-  EXPECT_EQ(datei_inhalt(datei), "<neu/>");
-  const struct stat status = status_von(datei);
-  EXPECT_EQ(status.st_uid, 1234u);
-  EXPECT_EQ(status.st_gid, 5678u);
-  EXPECT_EQ(status.st_mode & 07777, 0664u);
-  EXPECT_EQ(dateien_in(ordner.pfad("")), std::vector<std::string>{"Fest.pro"});
+  fremd_gespeichert(ordner, datei, 0664);
 }
 
 // Scratch files of killed saves go at the next save of the same file; a
