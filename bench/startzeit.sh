@@ -36,8 +36,19 @@ sichtbar() {
   return 1
 }
 
+# A program that shows no window within a minute ends the measurement.
+frist=60
+zu_spaet() {
+  echo "Kein Fenster $1 nach $frist s" >&2
+  return 1
+}
+
 warten() {
-  until sichtbar "$1" "$2"; do sleep 0.002; done
+  local bis=$((SECONDS + frist))
+  until sichtbar "$1" "$2"; do
+    ((SECONDS < bis)) || zu_spaet "$1" || return 1
+    sleep 0.002
+  done
   date +%s%N
 }
 
@@ -46,14 +57,16 @@ median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : i
 # One start of the program at $1: the times until its splash and until its
 # main window are mapped, in ms, and its resident memory in KiB.
 programm_messen() {
-  local programm="$1" konfig anfang pid splash_da ende rss
+  local programm="$1" konfig anfang pid splash_da ende rss bis
   # A fresh configuration each round: a killed run writes no geometry.
   konfig="$(mktemp -d)"
   anfang=$(date +%s%N)
   XDG_CONFIG_HOME="$konfig" "$programm" >/dev/null 2>&1 &
   pid=$!
   splash_da=$(warten "$(basename "$programm")" 793x415)
+  bis=$((SECONDS + frist))
   until xwininfo -name Merovalquint 2>/dev/null | grep -q IsViewable; do
+    ((SECONDS < bis)) || zu_spaet Merovalquint || return 1
     sleep 0.005
   done
   ende=$(date +%s%N)
