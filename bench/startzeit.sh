@@ -75,6 +75,9 @@ programm_messen() {
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   rm -rf "$konfig"
+  # The engine's own processes end after the program: the next start in
+  # the round does not share the machine with them.
+  sleep 1
   echo "$(((splash_da - anfang) / 1000000)) $(((ende - anfang) / 1000000 - 2000)) $rss"
 }
 
