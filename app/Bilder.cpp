@@ -5,6 +5,7 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <span>
 
 // The pictures live in a static library, where nothing would pull their
@@ -12,6 +13,12 @@
 static void bilder_einbinden() { Q_INIT_RESOURCE(bilder); }
 
 namespace merovalquint {
+
+// Drawn by the build from resources/bilder/splash.svg (Splashbild_rendern.cpp):
+// the splash picture's rows of Format_RGB888, each padded to whole words.
+extern const unsigned char splash_pixel[];
+extern const std::size_t splash_pixel_groesse;
+
 namespace {
 
 void bilder_bereitstellen() {
@@ -87,8 +94,11 @@ QIcon stuhl_symbol(int index) {
 QIcon anwendungsmenue_symbol() { return emblem_symbol(menue_groessen); }
 
 QImage splash_bild() {
-  static const QImage bild = svg_lesen(QStringLiteral(":/bilder/splash.svg"), {475, 226})
-                                 .convertToFormat(QImage::Format_RGB888);
+  // Shares the pixels in the program; they are copied only if changed.
+  static const QImage bild = [] {
+    QImage pixel(splash_pixel, 475, 226, QImage::Format_RGB888);
+    return static_cast<std::size_t>(pixel.sizeInBytes()) == splash_pixel_groesse ? pixel : QImage();
+  }();
   return bild;
 }
 

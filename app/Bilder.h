@@ -55,7 +55,8 @@ QIcon stuhl_symbol(int index);
 QIcon anwendungsmenue_symbol();
 
 // The splash picture: 475 x 226 pixels, 24 bits per pixel
-// (QImage::Format_RGB888). The splash window stretches it.
+// (QImage::Format_RGB888). The splash window stretches it. Drawn from its
+// SVG file by the build, it needs no plugin.
 QImage splash_bild();
 
 // The program's window icon, in the sizes 16 to 512.

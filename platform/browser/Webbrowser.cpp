@@ -1,22 +1,18 @@
 #include "Webbrowser.h"
 
+#include <dlfcn.h>
 #include <unistd.h>
 
-#include <QAction>
-#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QOpenGLContext>
-#include <QQuickWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
+#include <stdexcept>
+#include <string>
 #include <utility>
+
+#include "Browser_maschine.h"
 
 QT_BEGIN_NAMESPACE
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
@@ -47,116 +43,6 @@ void gemeinsamen_kontext_anlegen() {
   kontext->create();
 }
 
-// The result pages are files of ours that are written anew by every
-// command: going back or forward, saving the page and showing its source
-// have nothing to offer there, and the engine does not carry out the last
-// two without a download handler and a window of their own.
-class Ansicht : public QWebEngineView {
- public:
-  using QWebEngineView::QWebEngineView;
-
- protected:
-  void contextMenuEvent(QContextMenuEvent* ereignis) override {
-    QMenu* menue = createStandardContextMenu();
-    if (!menue) return;
-    menue->setAttribute(Qt::WA_DeleteOnClose);
-    eintraege_auslesen(*menue);
-    if (menue->actions().isEmpty()) {
-      delete menue;
-      return;
-    }
-    menue->popup(ereignis->globalPos());
-  }
-
- private:
-  bool angeboten(const QAction* eintrag) const {
-    for (const auto art : {QWebEnginePage::Reload, QWebEnginePage::Copy, QWebEnginePage::SelectAll,
-                           QWebEnginePage::Unselect}) {
-      if (eintrag == page()->action(art)) return true;
-    }
-    return false;
-  }
-
-  void eintraege_auslesen(QMenu& menue) const {
-    for (QAction* eintrag : menue.actions()) {
-      if (!eintrag->isSeparator() && !angeboten(eintrag)) menue.removeAction(eintrag);
-    }
-    // No separator at either end or next to another.
-    bool davor_trenner = true;
-    QAction* letzter_trenner = nullptr;
-    for (QAction* eintrag : menue.actions()) {
-      if (eintrag->isSeparator() && davor_trenner) {
-        menue.removeAction(eintrag);
-        continue;
-      }
-      davor_trenner = eintrag->isSeparator();
-      letzter_trenner = davor_trenner ? eintrag : nullptr;
-    }
-    if (letzter_trenner) menue.removeAction(letzter_trenner);
-  }
-};
-
-// A result page is one paragraph of megabytes: every row of numbers a run
-// of text between line breaks. The engine lays out and shapes all of it
-// before it draws the first screen, which takes seconds. Put into blocks of
-// their own, rows off the screen are left out of layout and painting until
-// they come near it (content-visibility), while they still count for
-// scrolling, searching and copying. A block holds the row and the break
-// that ends it, so the lines stand where they stood. Off the screen a block
-// is as high as the first one, the rows being alike; once seen, as high as
-// it was. A page that is laid out in a moment is left as it is: the text
-// the engine gives of a whole page holds only the blocks it has drawn. Runs
-// beside the page's scripts, which stay off.
-constexpr auto abschnitte_skript = R"js((() => {
-  const koerper = document.body;
-  if (!koerper || koerper.textContent.length < 50000) return;
-  const klasse = 'merovalquint-abschnitt';
-  const leer = (k) => k && k.nodeType === Node.TEXT_NODE && k.data.trim() === '';
-  const nachbar = (k, richtung) => {
-    let n = k[richtung];
-    while (leer(n)) n = n[richtung];
-    return n;
-  };
-  const abschnitte = [];
-  const gesetzt = new Set();
-  for (const text of Array.from(koerper.childNodes)) {
-    if (text.nodeType !== Node.TEXT_NODE || leer(text)) continue;
-    const davor = nachbar(text, 'previousSibling');
-    if (davor && davor.nodeName !== 'BR' && !gesetzt.has(davor)) continue;
-    const danach = nachbar(text, 'nextSibling');
-    if (danach && danach.nodeName !== 'BR') continue;
-    const abschnitt = document.createElement('div');
-    koerper.insertBefore(abschnitt, text);
-    for (let n = text; n && n !== danach;) {
-      const weiter = n.nextSibling;
-      abschnitt.appendChild(n);
-      n = weiter;
-    }
-    if (danach) abschnitt.appendChild(danach);
-    abschnitte.push(abschnitt);
-    gesetzt.add(abschnitt);
-  }
-  if (abschnitte.length === 0) return;
-  const stil = document.createElement('style');
-  (document.head || document.documentElement).appendChild(stil);
-  const regel = (hoehe) => `.${klasse} { content-visibility: auto; contain-intrinsic-size: auto ${hoehe}px; }`;
-  stil.textContent = regel(0);
-  for (const a of abschnitte.slice(1)) a.className = klasse;
-  const hoehe = Math.ceil(abschnitte[0].getBoundingClientRect().height);
-  stil.textContent = regel(hoehe);
-  abschnitte[0].className = klasse;
-})();)js";
-
-QWebEngineScript abschnitte() {
-  QWebEngineScript skript;
-  skript.setName(QStringLiteral("merovalquint-abschnitte"));
-  skript.setSourceCode(QString::fromUtf8(abschnitte_skript));
-  skript.setInjectionPoint(QWebEngineScript::DocumentReady);
-  skript.setWorldId(QWebEngineScript::ApplicationWorld);
-  skript.setRunsOnSubFrames(false);
-  return skript;
-}
-
 void ohne_sandbox_als_root() {
   if (geteuid() != 0) return;
   QByteArray schalter = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
@@ -166,12 +52,30 @@ void ohne_sandbox_als_root() {
   }
 }
 
+// Found by name through the program's own library path, beside which the
+// build puts the module; a process that was linked with it has it already.
+Browser_maschine& maschine() {
+  static Browser_maschine* const geladen = [] {
+    void* modul = dlopen("libmerovalquint_browser.so", RTLD_LAZY | RTLD_LOCAL);
+    void* eintritt = modul ? dlsym(modul, MEROVALQUINT_BROWSER_EINTRITT) : nullptr;
+    if (!eintritt) {
+      const char* grund = dlerror();
+      throw std::runtime_error(
+          std::string("Der Webbrowser des Programms kann nicht geladen werden (") +
+          (grund ? grund : "libmerovalquint_browser.so") + ")");
+    }
+    using Eintritt = Browser_maschine* (*)();
+    return reinterpret_cast<Eintritt>(eintritt)();
+  }();
+  return *geladen;
+}
+
 }  // namespace
 
 Webbrowser::Webbrowser(QWidget* eltern) : QWidget(eltern), layout_(new QVBoxLayout(this)) {
   // Every OpenGL context of the window and the engine shares with it.
   gemeinsamen_kontext_anlegen();
-  platzhalter_ = new QQuickWidget(this);
+  platzhalter_ = maschine().platzhalter(this);
   layout_->setContentsMargins(0, 0, 0, 0);
   setAutoFillBackground(true);
   QPalette p = palette();
@@ -193,46 +97,26 @@ void Webbrowser::bald_starten() {
 void Webbrowser::starten() {
   if (ansicht_) return;
   // Starts the page's process now rather than at the first page.
-  ansicht_bereit()->setUrl(QUrl(QStringLiteral("about:blank")));
+  maschine().leer_laden(ansicht_bereit());
 }
 
 QWebEngineView* Webbrowser::ansicht_bereit() {
   if (!ansicht_) {
     // The engine reads its switches when its first page is made.
     ohne_sandbox_als_root();
-    ansicht_ = new Ansicht(this);
-    // The pages are our own: no scripts, nothing from outside.
-    auto* einstellungen = ansicht_->settings();
-    einstellungen->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-    einstellungen->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    einstellungen->setAttribute(QWebEngineSettings::AutoLoadImages, false);
-    einstellungen->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-    ansicht_->page()->scripts().insert(abschnitte());
-    layout_->addWidget(ansicht_);
-    connect(ansicht_, &QWebEngineView::loadFinished, this,
-            [this] { ansicht_->page()->setVisible(ansicht_->isVisible()); });
+    ansicht_ = maschine().ansicht(this, layout_);
   }
   return ansicht_;
 }
 
 void Webbrowser::navigieren(const QString& pfad) {
   adresse_ = QUrl::fromLocalFile(pfad);
-  verdeckt(ansicht_bereit())->load(adresse_);
+  maschine().laden(ansicht_bereit(), adresse_);
 }
 
 void Webbrowser::html_zeigen(const QString& html) {
   adresse_ = QUrl();
-  verdeckt(ansicht_bereit())->setHtml(html);
-}
-
-QWebEngineView* Webbrowser::verdeckt(QWebEngineView* ansicht) {
-  // A page that is seen while it loads is laid out and drawn again each
-  // time the parser hands over a piece, and each time the whole page so
-  // far: a result page of megabytes then takes several times, and one of
-  // ten megabytes tens of times, as long as the page laid out once. Until
-  // it has loaded, the browser keeps showing what it showed.
-  ansicht->page()->setVisible(false);
-  return ansicht;
+  maschine().html_laden(ansicht_bereit(), html);
 }
 
 void browser_vorbereiten() {

@@ -1,6 +1,7 @@
-// The embedded web browser. The engine behind it is heavy to start: it is
-// started once the window is up (starten), or at the first navigation if
-// that comes first.
+// The embedded web browser. The engine behind it is heavy to load and to
+// start: its libraries come with the first browser made (Browser_maschine.h),
+// and it is started once the window is up (starten), or at the first
+// navigation if that comes first.
 #pragma once
 
 #include <QUrl>
@@ -31,7 +32,6 @@ class Webbrowser : public QWidget {
 
  private:
   QWebEngineView* ansicht_bereit();
-  static QWebEngineView* verdeckt(QWebEngineView* ansicht);
 
   QVBoxLayout* layout_;
   QWidget* platzhalter_ = nullptr;
