@@ -135,6 +135,8 @@ void Verzeichnis(benchmark::State& state) {
       benchmark::DoNotOptimize(
           chm_auspacken_lassen(datei.fileName(), QStringLiteral(MEROVALQUINT_HILFEPROGRAMM)));
     } catch (const Hilfe_fehler&) {
+      // The damaged file is refused: that refusal is what is measured.
+      benchmark::ClobberMemory();
     }
   }
 }

@@ -43,6 +43,7 @@ Zeile werkzeugzeile(const malen::Werkzeugknopf& knopf, std::size_t stelle) {
 std::vector<Zeile> tabelle() {
   std::vector<Zeile> zeilen;
   const auto werkzeuge = malen::werkzeuge();
+  zeilen.reserve(werkzeuge.size() + 2);
   for (std::size_t stelle = 0; stelle < werkzeuge.size(); ++stelle) {
     zeilen.push_back(werkzeugzeile(werkzeuge[stelle].knopf, stelle));
   }

@@ -94,8 +94,7 @@ Gelesener_name name_lesen(std::string utf8) {
     std::size_t laenge = std::min(stueck, rest.size());
     while (laenge < rest.size() && (static_cast<unsigned char>(rest[laenge]) & 0xC0u) == 0x80u)
       ++laenge;
-    const QByteArray ansi =
-        plattform::in_ansi(QString::fromUtf8(rest.data(), static_cast<qsizetype>(laenge)));
+    const QByteArray ansi = plattform::in_ansi(QString::fromUtf8(rest.substr(0, laenge)));
     name.ansi.append(ansi.constData(), static_cast<std::size_t>(ansi.size()));
     name.geschrieben += textlaenge(plattform::aus_ansi(ansi).toUtf8());
     rest.remove_prefix(laenge);

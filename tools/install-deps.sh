@@ -20,7 +20,7 @@ pakete=(
 )
 if [ "${1:-}" = "--test" ]; then
   pakete+=(
-    clang clang-format clang-tidy libclang-rt-14-dev
+    clang clang-format clang-tidy-22 libclang-rt-14-dev
     libgtest-dev libbenchmark-dev
     xvfb xauth openbox x11-utils
     # The help compiler: the tests check that the committed help file is

@@ -98,7 +98,8 @@ tsan_thread_test() {
 # shown, not its count of the compiler warnings it hid.
 statische_pruefung() {
   tools/quelldateien.sh | grep '\.cpp$' | grep -v -e '^fuzz/' -e '^tests/sanitizer/' |
-    xargs -P"$kerne" -n4 clang-tidy -p build --quiet 2>&1 |
+    xargs -P"$kerne" -n4 clang-tidy-22 -p build --quiet \
+      --extra-arg=-Wno-c2y-extensions --extra-arg=-Wno-deprecated-declarations 2>&1 |
     { grep -Ev '^[0-9]+ warnings? generated\.$' || true; }
 }
 

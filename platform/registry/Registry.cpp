@@ -53,7 +53,7 @@ std::optional<QByteArray> datei_lesen(const QString& pfad) {
   if (!QFileInfo(pfad).isFile()) return std::nullopt;
   QFile datei(pfad);
   if (!datei.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray inhalt = datei.read(groesste_wertdatei + 1);
+  QByteArray inhalt = datei.read(groesste_wertdatei + 1);
   if (inhalt.size() > groesste_wertdatei || datei.error() != QFileDevice::NoError) {
     return std::nullopt;
   }

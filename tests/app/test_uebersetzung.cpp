@@ -69,8 +69,8 @@ class Test_uebersetzung : public QObject {
     auto* liste = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     QVERIFY(liste);
     QAbstractItemModel* modell = liste->model();
-    QModelIndex datei;
-    QTRY_VERIFY((datei = modell->index(0, 0, liste->rootIndex())).isValid());
+    QTRY_VERIFY(modell->index(0, 0, liste->rootIndex()).isValid());
+    const QModelIndex datei = modell->index(0, 0, liste->rootIndex());
     QCOMPARE(datei.data().toString(), QStringLiteral("Sommer.pro"));
     QCOMPARE(datei.siblingAtColumn(1).data().toString(), QStringLiteral("0 Bytes"));
     const QDateTime geaendert = QFileInfo(leer).lastModified();

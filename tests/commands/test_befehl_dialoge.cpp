@@ -40,7 +40,7 @@ QWidget* naechstes_im_tab(QWidget* w) {
 
 // Shows the dialog modally, lets `handeln` work in it, returns the result.
 template <typename Dialog>
-int zeigen(Dialog& dialog, std::function<void(Dialog&)> handeln) {
+int zeigen(Dialog& dialog, const std::function<void(Dialog&)>& handeln) {
   Modal::beim_naechsten([&dialog, handeln](QWidget*) { handeln(dialog); });
   return dialog.exec();
 }
