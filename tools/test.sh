@@ -104,10 +104,13 @@ testbenutzer_anlegen() {
 
 # The sanitizer and fuzz builds optimise less and keep only line tables: a
 # report still names file and line, and the build takes a third less time.
+# They compile each target's files in batches (cmake/Einheiten.cmake); the
+# normal build has checked each file alone.
 sanitizer_bauen() {
   local ordner=$1
   shift
-  bauen "$ordner" -DMEROVALQUINT_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "$@"
+  bauen "$ordner" -DMEROVALQUINT_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
+    -DCMAKE_UNITY_BUILD=ON "$@"
 }
 
 asan_bauen() {
@@ -122,7 +125,7 @@ asan_testen() {
 # The thread test: the countdown clock with the search, and the calls it
 # hands to the user-interface thread.
 tsan_bauen() {
-  sanitizer_bauen build-tsan -DMEROVALQUINT_TSAN=ON -DMEROVALQUINT_PCH_TEILEN=OFF
+  sanitizer_bauen build-tsan -DMEROVALQUINT_TSAN=ON
   cmake --build build-tsan -j"$kerne" --target test_thread_zeit test_ereignisschleife
 }
 
@@ -135,21 +138,15 @@ tsan_thread_test() {
 # normal build compiles (the fuzz harnesses are built by clang alone, the
 # sanitizer's helpers only into the sanitizer builds). Only its findings are
 # shown, not its count of the compiler warnings it hid.
-# It reads the build's compile commands without the precompiled header
-# (GCC's, which clang cannot read): each file is checked on its own
-# includes, as it would be compiled without one.
 statische_pruefung() {
-  mkdir -p build/clang-tidy
-  sed -E -e 's# -Winvalid-pch##g' -e 's# -include [^ "]*/cmake_pch\.hxx##g' \
-    build/compile_commands.json >build/clang-tidy/compile_commands.json
   tools/quelldateien.sh | grep '\.cpp$' | grep -v -e '^fuzz/' -e '^tests/sanitizer/' |
-    xargs -P"$kerne" -n4 clang-tidy -p build/clang-tidy --quiet 2>&1 |
+    xargs -P"$kerne" -n4 clang-tidy -p build --quiet 2>&1 |
     { grep -Ev '^[0-9]+ warnings? generated\.$' || true; }
 }
 
 fuzz_bauen() {
   CC=clang CXX=clang++ sanitizer_bauen build-fuzz -DMEROVALQUINT_FUZZ=ON -DMEROVALQUINT_TESTS=OFF \
-    -DMEROVALQUINT_PCH_TEILEN=OFF
+   
   cmake --build build-fuzz -j"$kerne" --target fuzz_harnesse
 }
 
