@@ -104,13 +104,10 @@ testbenutzer_anlegen() {
 
 # The sanitizer and fuzz builds optimise less and keep only line tables: a
 # report still names file and line, and the build takes a third less time.
-# They compile each target's files in batches (cmake/Einheiten.cmake); the
-# normal build has checked each file alone.
 sanitizer_bauen() {
   local ordner=$1
   shift
-  bauen "$ordner" -DMEROVALQUINT_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
-    -DCMAKE_UNITY_BUILD=ON "$@"
+  bauen "$ordner" -DMEROVALQUINT_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "$@"
 }
 
 asan_bauen() {
