@@ -7,5 +7,7 @@ cd "$(dirname "$0")/.."
 for ordner in */; do
   ordner=${ordner%/}
   [ -e "$ordner/CMakeCache.txt" ] && continue
-  find "$ordner" -type f \( -name '*.cpp' -o -name '*.h' \) -print
+  # A build folder still being configured has no CMakeCache.txt yet, but
+  # already CMake's own test sources under CMakeFiles.
+  find "$ordner" -name CMakeFiles -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -print
 done | LC_ALL=C sort

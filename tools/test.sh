@@ -2,8 +2,10 @@
 # Installs what is missing, then builds and runs every check, each step
 # timed: the program with all its tests and the format check, clang-tidy,
 # the same tests under ASan/UBSan, the thread test under TSan, and the fuzz
-# harnesses over their seed corpora and regression inputs. Stops at the
-# first step that fails and names it; the times are printed either way.
+# harnesses over their seed corpora and regression inputs. clang-tidy runs
+# beside the tests, and the TSan and fuzz builds beside the ASan/UBSan
+# tests, on what the tests leave of the cores. Stops at the first step that
+# fails and names it; the times are printed either way.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +16,19 @@ zeiten_zeigen() {
   echo "=== Zeiten"
   printf '%s\n' "${zeiten[@]}"
   printf '%-22s %5d s\n' Gesamt "$SECONDS"
+}
+
+schritt_beenden() {
+  local name=$1 dauer=$2 status=$3
+  if [ "$status" -ne 0 ]; then
+    zeiten+=("$(printf '%-22s %5d s  gescheitert' "$name" "$dauer")")
+    echo "=== Gescheitert: $name (Exit-Code $status)"
+    nebenher_abwarten || true
+    zeiten_zeigen
+    exit "$status"
+  fi
+  zeiten+=("$(printf '%-22s %5d s' "$name" "$dauer")")
+  echo "=== $name: $dauer s"
 }
 
 # Each step runs in a shell of its own, which stops at its first failing
@@ -31,15 +46,36 @@ schritt() {
   )
   status=$?
   set -e
-  local dauer=$((SECONDS - anfang))
-  if [ "$status" -ne 0 ]; then
-    zeiten+=("$(printf '%-22s %5d s  gescheitert' "$name" "$dauer")")
-    echo "=== Gescheitert: $name (Exit-Code $status)"
-    zeiten_zeigen
-    exit "$status"
-  fi
-  zeiten+=("$(printf '%-22s %5d s' "$name" "$dauer")")
-  echo "=== $name: $dauer s"
+  schritt_beenden "$name" $((SECONDS - anfang)) "$status"
+}
+
+# A step beside the next ones, at the lowest priority: the tests wait on
+# timers, windows and child processes much of the time, and this step gets
+# the cores they leave idle without holding them up. Its output is shown
+# and its time counted when nebenher_abwarten collects it.
+neben_name=
+nebenher() {
+  neben_name=$1
+  shift
+  neben_anfang=$SECONDS
+  neben_log=$(mktemp)
+  echo "=== $neben_name (nebenher)"
+  (
+    renice -n 19 -p "$BASHPID" >/dev/null
+    set -e
+    "$@"
+  ) >"$neben_log" 2>&1 &
+  neben_pid=$!
+}
+
+nebenher_abwarten() {
+  [ -n "$neben_name" ] || return 0
+  local name=$neben_name status=0
+  neben_name=
+  wait "$neben_pid" || status=$?
+  cat "$neben_log"
+  rm -f "$neben_log"
+  schritt_beenden "$name (nebenher)" $((SECONDS - neben_anfang)) "$status"
 }
 
 bauen() {
@@ -85,9 +121,12 @@ asan_testen() {
 
 # The thread test: the countdown clock with the search, and the calls it
 # hands to the user-interface thread.
-tsan_thread_test() {
+tsan_bauen() {
   sanitizer_bauen build-tsan -DMEROVALQUINT_TSAN=ON
   cmake --build build-tsan -j"$kerne" --target test_thread_zeit test_ereignisschleife
+}
+
+tsan_thread_test() {
   QT_QPA_PLATFORM=offscreen ctest --test-dir build-tsan \
     -R '^(test_thread_zeit|test_ereignisschleife)$' --output-on-failure
 }
@@ -104,8 +143,14 @@ statische_pruefung() {
 }
 
 fuzz_bauen() {
-  CC=clang CXX=clang++ sanitizer_bauen build-fuzz -DMEROVALQUINT_FUZZ=ON -DMEROVALQUINT_TESTS=OFF
+  CC=clang CXX=clang++ sanitizer_bauen build-fuzz -DMEROVALQUINT_FUZZ=ON -DMEROVALQUINT_TESTS=OFF \
+   
   cmake --build build-fuzz -j"$kerne" --target fuzz_harnesse
+}
+
+tsan_und_fuzz_bauen() {
+  tsan_bauen
+  fuzz_bauen
 }
 
 fuzz_korpora() {
@@ -115,11 +160,13 @@ fuzz_korpora() {
 schritt "Abhängigkeiten" bash tools/install-deps.sh --test
 schritt "Testbenutzer" testbenutzer_anlegen
 schritt "Bauen" normal_bauen
+nebenher "clang-tidy" statische_pruefung
 schritt "Tests" normal_testen
-schritt "clang-tidy" statische_pruefung
+nebenher_abwarten
 schritt "ASan/UBSan bauen" asan_bauen
+nebenher "TSan und Fuzz bauen" tsan_und_fuzz_bauen
 schritt "ASan/UBSan Tests" asan_testen
+nebenher_abwarten
 schritt "TSan Thread-Test" tsan_thread_test
-schritt "Fuzz bauen" fuzz_bauen
 schritt "Fuzz Korpora" fuzz_korpora
 zeiten_zeigen
