@@ -143,8 +143,7 @@ statische_pruefung() {
 }
 
 fuzz_bauen() {
-  CC=clang CXX=clang++ sanitizer_bauen build-fuzz -DMEROVALQUINT_FUZZ=ON -DMEROVALQUINT_TESTS=OFF \
-   
+  CC=clang CXX=clang++ sanitizer_bauen build-fuzz -DMEROVALQUINT_FUZZ=ON -DMEROVALQUINT_TESTS=OFF
   cmake --build build-fuzz -j"$kerne" --target fuzz_harnesse
 }
 
