@@ -14,19 +14,19 @@ namespace merovalquint {
 void Tmain_stuhl::handler_binden() { steuerelemente_binden(); }
 
 void Tmain_stuhl::steuerelemente_binden() {
-  connect(img_graf, &Zeichenflaeche::maus_gedrueckt, this,
+  connect(img_graf, &zeichnen::Zeichenflaeche::maus_gedrueckt, this,
           [this](Qt::MouseButton taste, Qt::MouseButtons gehalten, Qt::KeyboardModifiers umschalt,
                  std::int32_t x, std::int32_t y) {
             plattform::geschuetzt_ausfuehren(
                 [&] { img_grafMouseDown(img_graf, taste, gehalten, umschalt, x, y); });
           });
-  connect(img_graf, &Zeichenflaeche::maus_bewegt, this,
+  connect(img_graf, &zeichnen::Zeichenflaeche::maus_bewegt, this,
           [this](Qt::MouseButtons gehalten, Qt::KeyboardModifiers umschalt, std::int32_t x,
                  std::int32_t y) {
             plattform::geschuetzt_ausfuehren(
                 [&] { img_grafMouseMove(img_graf, gehalten, umschalt, x, y); });
           });
-  connect(img_graf, &Zeichenflaeche::maus_losgelassen, this,
+  connect(img_graf, &zeichnen::Zeichenflaeche::maus_losgelassen, this,
           [this](Qt::MouseButton taste, Qt::MouseButtons gehalten, Qt::KeyboardModifiers umschalt,
                  std::int32_t x, std::int32_t y) {
             plattform::geschuetzt_ausfuehren(

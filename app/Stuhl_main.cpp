@@ -221,7 +221,7 @@ void Tmain_stuhl::seiten_erstellen() {
   tabs_graf->setObjectName(QStringLiteral("tabs_graf"));
   auto* graf_layout = new QVBoxLayout(tabs_graf);
   graf_layout->setContentsMargins(0, 0, 0, 0);
-  img_graf = new Zeichenflaeche(tabs_graf);
+  img_graf = new zeichnen::Zeichenflaeche(tabs_graf);
   img_graf->setObjectName(QStringLiteral("img_graf"));
   img_graf->setToolTip(QStringLiteral("Grafisch"));
   img_graf->setProperty("langer_hinweis", QStringLiteral("Grafischeoberfläche"));

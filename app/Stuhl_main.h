@@ -46,7 +46,9 @@ class Statusleiste;
 class Webbrowser;
 }  // namespace plattform
 
+namespace zeichnen {
 class Zeichenflaeche;
+}  // namespace zeichnen
 
 // The commands' window is public: what runs without a window given (the
 // countdown clock made the first way) finds it as the main window.
@@ -137,7 +139,7 @@ class Tmain_stuhl : public QMainWindow,
   void act_savepictureExecute(QObject* sender);
   void act_loadimageExecute(QObject* sender);
   // The figures in drawing order: drawing appends, loading replaces.
-  std::vector<Zeichnungselement> zeichnung;
+  std::vector<zeichnen::Zeichnungselement> zeichnung;
   // Whether the figures are saved, and which drawing files could not be
   // read and so must not be replaced unasked.
   zeichnen::Zeichnungsstand zeichnung_stand;
@@ -215,7 +217,7 @@ class Tmain_stuhl : public QMainWindow,
   QTabWidget* tab_merovalquint = nullptr;
   QWidget* tabs_res = nullptr;
   QWidget* tabs_graf = nullptr;
-  Zeichenflaeche* img_graf = nullptr;
+  zeichnen::Zeichenflaeche* img_graf = nullptr;
   plattform::Ribbon_seite* rib_graf = nullptr;
   plattform::Ribbon_gruppe* rib_help = nullptr;
   QAction* act_rechteck = nullptr;
@@ -269,10 +271,10 @@ class Tmain_stuhl : public QMainWindow,
   std::vector<QAction*> waehrend_der_matrix_gesperrt() override;
 
   // What the drawing editor needs of the window.
-  Zeichenflaeche& leinwand() override;
+  zeichnen::Zeichenflaeche& leinwand() override;
   std::int32_t stift_dicke() const override;
   void leinwand_leeren() override;
-  std::vector<Zeichnungselement>& figuren() override;
+  std::vector<zeichnen::Zeichnungselement>& figuren() override;
   zeichnen::Zeichnungsstand& zeichnungsstand() override;
   QString zeichnungsbasis() const override;
   // The drag as the drawing members hold it.

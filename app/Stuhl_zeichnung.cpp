@@ -12,12 +12,16 @@
 namespace merovalquint {
 
 void Tmain_stuhl::act_rechteckExecute(QObject*) {
-  zeichnen::werkzeug_waehlen(*this, figur::rechteck);
+  zeichnen::werkzeug_waehlen(*this, zeichnen::figur::rechteck);
 }
 
-void Tmain_stuhl::act_kreisExecute(QObject*) { zeichnen::werkzeug_waehlen(*this, figur::kreis); }
+void Tmain_stuhl::act_kreisExecute(QObject*) {
+  zeichnen::werkzeug_waehlen(*this, zeichnen::figur::kreis);
+}
 
-void Tmain_stuhl::act_linieExecute(QObject*) { zeichnen::werkzeug_waehlen(*this, figur::linie); }
+void Tmain_stuhl::act_linieExecute(QObject*) {
+  zeichnen::werkzeug_waehlen(*this, zeichnen::figur::linie);
+}
 
 void Tmain_stuhl::act_breitExecute(QObject*) {}
 
@@ -64,7 +68,7 @@ void Tmain_stuhl::act_loadimageExecute(QObject*) { zeichnung_laden_gemeldet(); }
 
 // The size the image has now. A sheet that has never been shown has not
 // been laid out; all sheets share one area, so the visible one tells it.
-Zeichenflaeche& Tmain_stuhl::leinwand() {
+zeichnen::Zeichenflaeche& Tmain_stuhl::leinwand() {
   if (!img_graf->hat_bitmap()) {
     QSize groesse = img_graf->size();
     if (!img_graf->isVisible() && tab_merovalquint->currentWidget()) {
@@ -79,7 +83,7 @@ std::int32_t Tmain_stuhl::stift_dicke() const { return zeichnen::stift_dicke(*ri
 
 void Tmain_stuhl::leinwand_leeren() { img_graf->leeren(); }
 
-std::vector<Zeichnungselement>& Tmain_stuhl::figuren() { return zeichnung; }
+std::vector<zeichnen::Zeichnungselement>& Tmain_stuhl::figuren() { return zeichnung; }
 
 zeichnen::Zeichnungsstand& Tmain_stuhl::zeichnungsstand() { return zeichnung_stand; }
 

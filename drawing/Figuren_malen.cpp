@@ -10,7 +10,7 @@
 #include <optional>
 #include <utility>
 
-namespace merovalquint::malen {
+namespace merovalquint::zeichnen {
 
 namespace {
 
@@ -570,4 +570,4 @@ Malplan sichtbare_figuren(std::span<const Zeichnungselement> figuren, std::int32
   return plan;
 }
 
-}  // namespace merovalquint::malen
+}  // namespace merovalquint::zeichnen

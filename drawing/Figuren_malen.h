@@ -22,7 +22,7 @@
 #include "Kacheln.h"
 #include "Zeichnungselement.h"
 
-namespace merovalquint::malen {
+namespace merovalquint::zeichnen {
 
 // A figure kind as a tool of the editor: the command that chooses it.
 struct Werkzeugknopf {
@@ -87,4 +87,4 @@ struct Malplan {
 Malplan sichtbare_figuren(std::span<const Zeichnungselement> figuren, std::int32_t anfangsbreite,
                           const Kacheln& bereich);
 
-}  // namespace merovalquint::malen
+}  // namespace merovalquint::zeichnen

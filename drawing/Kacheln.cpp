@@ -5,7 +5,7 @@
 #include <bit>
 #include <cstring>
 
-namespace merovalquint::malen {
+namespace merovalquint::zeichnen {
 
 // ---- Bereich ----------------------------------------------------------------------
 
@@ -247,4 +247,4 @@ bool Kacheln::voll(std::int64_t zeile, std::int64_t von, std::int64_t bis) const
   });
 }
 
-}  // namespace merovalquint::malen
+}  // namespace merovalquint::zeichnen

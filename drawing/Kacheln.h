@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace merovalquint::malen {
+namespace merovalquint::zeichnen {
 
 // Pixels [links, rechts) x [oben, unten); wide enough for the extent of
 // any figure, so that no sum of coordinates and pen overflows.
@@ -107,4 +107,4 @@ bool Kacheln::haelt(const Bereich& b, Test sonst) const {
   return true;
 }
 
-}  // namespace merovalquint::malen
+}  // namespace merovalquint::zeichnen

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-namespace merovalquint {
+namespace merovalquint::zeichnen {
 
 namespace {
 
@@ -42,7 +42,7 @@ class Fingerabdruck {
 };
 
 // Copies the pixels of `bereich` between two bitmaps of one size and format.
-void uebertragen(const QImage& von, QImage& nach, const malen::Bereich& bereich) {
+void uebertragen(const QImage& von, QImage& nach, const zeichnen::Bereich& bereich) {
   const QRect r = bereich.als_rect();
   const auto bytes = static_cast<std::size_t>(r.width()) * sizeof(QRgb);
   const auto links = static_cast<std::ptrdiff_t>(r.left()) * std::ptrdiff_t{sizeof(QRgb)};
@@ -50,7 +50,7 @@ void uebertragen(const QImage& von, QImage& nach, const malen::Bereich& bereich)
     std::memcpy(nach.scanLine(y) + links, von.constScanLine(y) + links, bytes);
   }
 }
-void nullen(QImage& bild, const malen::Bereich& bereich) {
+void nullen(QImage& bild, const zeichnen::Bereich& bereich) {
   const QRect r = bereich.als_rect();
   const auto bytes = static_cast<std::size_t>(r.width()) * sizeof(QRgb);
   const auto links = static_cast<std::ptrdiff_t>(r.left()) * std::ptrdiff_t{sizeof(QRgb)};
@@ -59,10 +59,10 @@ void nullen(QImage& bild, const malen::Bereich& bereich) {
 
 // The areas, as `Kacheln::flaechen` gives them, are the bands a region is
 // made of.
-QRegion region(const std::vector<malen::Bereich>& flaechen) {
+QRegion region(const std::vector<zeichnen::Bereich>& flaechen) {
   std::vector<QRect> rechtecke;
   rechtecke.reserve(flaechen.size());
-  for (const malen::Bereich& f : flaechen) rechtecke.push_back(f.als_rect());
+  for (const zeichnen::Bereich& f : flaechen) rechtecke.push_back(f.als_rect());
   QRegion region;
   region.setRects(rechtecke.data(), static_cast<int>(rechtecke.size()));
   return region;
@@ -72,13 +72,13 @@ QRegion region(const std::vector<malen::Bereich>& flaechen) {
 // still leave pixels of a flat ellipse with a thin pen: there later
 // figures paint over them, or they are not taken back from the copy.
 void figuren_malen(QPainter& maler, std::span<const Zeichnungselement> figuren,
-                   const malen::Malplan& plan, const QColor& farbe, QSize bitmap) {
+                   const zeichnen::Malplan& plan, const QColor& farbe, QSize bitmap) {
   maler.setBrush(Qt::white);
   std::optional<std::int32_t> gesetzt;
   std::optional<std::size_t> teil;
-  for (const malen::Zu_malen& z : plan.figuren) {
+  for (const zeichnen::Zu_malen& z : plan.figuren) {
     if (teil != z.teil) {
-      const malen::Kacheln& kacheln = plan.teile[z.teil];
+      const zeichnen::Kacheln& kacheln = plan.teile[z.teil];
       if (kacheln.alle()) {
         maler.setClipping(false);
       } else {
@@ -86,10 +86,10 @@ void figuren_malen(QPainter& maler, std::span<const Zeichnungselement> figuren,
       }
       teil = z.teil;
     }
-    if (gesetzt != z.breite) maler.setPen(malen::stift(farbe, z.breite));
+    if (gesetzt != z.breite) maler.setPen(zeichnen::stift(farbe, z.breite));
     gesetzt = z.breite;
     const Zeichnungselement& e = figuren[z.index];
-    malen::figur_malen(maler, e.figur, malen::anfang(e), malen::ende(e), z.breite, bitmap);
+    zeichnen::figur_malen(maler, e.figur, zeichnen::anfang(e), zeichnen::ende(e), z.breite, bitmap);
   }
 }
 
@@ -124,12 +124,12 @@ void Zeichenflaeche::figur_zeichnen(std::int32_t art, QPoint p1, QPoint p2) {
   if (bitmap_.isNull()) return;
   {
     QPainter maler(&bitmap_);
-    maler.setPen(malen::stift(farbe_, breite_));
+    maler.setPen(zeichnen::stift(farbe_, breite_));
     maler.setBrush(Qt::white);
-    malen::figur_malen(maler, art, p1, p2, breite_, bitmap_.size());
+    zeichnen::figur_malen(maler, art, p1, p2, breite_, bitmap_.size());
   }
-  const malen::Bereich beruehrt =
-      malen::reichweite(art, p1, p2, breite_).geschnitten(malen::Bereich::von(bitmap_.size()));
+  const zeichnen::Bereich beruehrt = zeichnen::reichweite(art, p1, p2, breite_)
+                                         .geschnitten(zeichnen::Bereich::von(bitmap_.size()));
   unsauber_ = unsauber_.vereinigt(beruehrt);
   update(beruehrt.als_rect());
 }
@@ -144,16 +144,16 @@ void Zeichenflaeche::figuren_zeichnen(std::span<const Zeichnungselement> figuren
   for (const Zeichnungselement& e : figuren.subspan(vorn)) abdruck.dazu(e);
   abbild_ = {figuren.size(), abdruck.wert(), breite_, farbe_.rgb()};
   unsauber_ = {};
-  for (const Zeichnungselement& e : figuren) breite_ = malen::naechste_breite(breite_, e.dick);
+  for (const Zeichnungselement& e : figuren) breite_ = zeichnen::naechste_breite(breite_, e.dick);
 }
 
 // Where the bitmap already shows the figures of the last repaint, and
 // the list begins with them, painting again changes only the tiles
 // painted over since and those the figures after them touch. Anything
 // else is painted whole.
-malen::Kacheln Zeichenflaeche::neu_zu_malen(std::span<const Zeichnungselement> figuren,
-                                            std::uint64_t abdruck_vorn) {
-  malen::Kacheln kacheln(bitmap_.size());
+zeichnen::Kacheln Zeichenflaeche::neu_zu_malen(std::span<const Zeichnungselement> figuren,
+                                               std::uint64_t abdruck_vorn) {
+  zeichnen::Kacheln kacheln(bitmap_.size());
   const std::optional<std::int32_t> breite = breite_nach_abbild(figuren, abdruck_vorn);
   if (!breite) {
     kacheln.alle_nehmen();
@@ -179,7 +179,7 @@ std::optional<std::int32_t> Zeichenflaeche::breite_nach_abbild(
   if (abdruck_vorn != abbild_.fingerabdruck) return std::nullopt;
   std::int32_t breite = breite_;
   for (const Zeichnungselement& e : figuren.first(abbild_.anzahl))
-    breite = malen::naechste_breite(breite, e.dick);
+    breite = zeichnen::naechste_breite(breite, e.dick);
   return breite;
 }
 
@@ -187,13 +187,13 @@ std::optional<std::int32_t> Zeichenflaeche::breite_nach_abbild(
 // find the tiles they touch; many, as a load brings, would cost as much as
 // the repaint and take the tiles of their whole rectangles.
 void Zeichenflaeche::neue_nehmen(std::span<const Zeichnungselement> neue, std::int32_t breite,
-                                 malen::Kacheln& kacheln) {
+                                 zeichnen::Kacheln& kacheln) {
   constexpr std::size_t wenige = 8;
-  const malen::Bereich alles = malen::Bereich::von(bitmap_.size());
+  const zeichnen::Bereich alles = zeichnen::Bereich::von(bitmap_.size());
   if (neue.size() > wenige) {
     for (const Zeichnungselement& e : neue) {
-      breite = malen::naechste_breite(breite, e.dick);
-      kacheln.nehmen(malen::reichweite(e.figur, malen::anfang(e), malen::ende(e), breite));
+      breite = zeichnen::naechste_breite(breite, e.dick);
+      kacheln.nehmen(zeichnen::reichweite(e.figur, zeichnen::anfang(e), zeichnen::ende(e), breite));
     }
     return;
   }
@@ -201,16 +201,17 @@ void Zeichenflaeche::neue_nehmen(std::span<const Zeichnungselement> neue, std::i
     probe_ = QImage(bitmap_.size(), QImage::Format_ARGB32_Premultiplied);
     probe_.fill(0);
   }
-  malen::Bereich beruehrt;
+  zeichnen::Bereich beruehrt;
   {
     QPainter maler(&probe_);
     maler.setBrush(Qt::white);
     for (const Zeichnungselement& e : neue) {
-      breite = malen::naechste_breite(breite, e.dick);
-      maler.setPen(malen::stift(Qt::black, breite));
-      malen::figur_malen(maler, e.figur, malen::anfang(e), malen::ende(e), breite, bitmap_.size());
-      beruehrt =
-          beruehrt.vereinigt(malen::reichweite(e.figur, malen::anfang(e), malen::ende(e), breite));
+      breite = zeichnen::naechste_breite(breite, e.dick);
+      maler.setPen(zeichnen::stift(Qt::black, breite));
+      zeichnen::figur_malen(maler, e.figur, zeichnen::anfang(e), zeichnen::ende(e), breite,
+                            bitmap_.size());
+      beruehrt = beruehrt.vereinigt(
+          zeichnen::reichweite(e.figur, zeichnen::anfang(e), zeichnen::ende(e), breite));
     }
   }
   beruehrt = beruehrt.geschnitten(alles);
@@ -222,25 +223,25 @@ void Zeichenflaeche::neue_nehmen(std::span<const Zeichnungselement> neue, std::i
 // the tiles: the painter's own clipping lets a flat ellipse drawn with a
 // thin pen reach beyond it.
 void Zeichenflaeche::kacheln_malen(std::span<const Zeichnungselement> figuren,
-                                   const malen::Kacheln& kacheln) {
+                                   const zeichnen::Kacheln& kacheln) {
   if (kacheln.leer()) return;
-  const malen::Malplan plan = malen::sichtbare_figuren(figuren, breite_, kacheln);
+  const zeichnen::Malplan plan = zeichnen::sichtbare_figuren(figuren, breite_, kacheln);
   const bool ganz = kacheln.alle();
-  const std::vector<malen::Bereich> flaechen = kacheln.flaechen();
+  const std::vector<zeichnen::Bereich> flaechen = kacheln.flaechen();
   if (!plan.figuren.empty()) {
     if (!ganz) {
       if (puffer_.size() != bitmap_.size()) puffer_ = QImage(bitmap_.size(), bitmap_.format());
-      for (const malen::Bereich& f : flaechen) uebertragen(bitmap_, puffer_, f);
+      for (const zeichnen::Bereich& f : flaechen) uebertragen(bitmap_, puffer_, f);
     }
     {
       QPainter maler(ganz ? &bitmap_ : &puffer_);
       figuren_malen(maler, figuren, plan, farbe_, bitmap_.size());
     }
     if (!ganz) {
-      for (const malen::Bereich& f : flaechen) uebertragen(puffer_, bitmap_, f);
+      for (const zeichnen::Bereich& f : flaechen) uebertragen(puffer_, bitmap_, f);
     }
   }
-  for (const malen::Bereich& f : flaechen) uebertragen(bitmap_, gemalt_, f);
+  for (const zeichnen::Bereich& f : flaechen) uebertragen(bitmap_, gemalt_, f);
   update(kacheln.umriss().als_rect());
 }
 
@@ -281,4 +282,4 @@ void Zeichenflaeche::mouseReleaseEvent(QMouseEvent* ereignis) {
                         pixel(p.x()), pixel(p.y()));
 }
 
-}  // namespace merovalquint
+}  // namespace merovalquint::zeichnen

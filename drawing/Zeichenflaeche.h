@@ -17,7 +17,7 @@
 #include "Kacheln.h"
 #include "Zeichnungselement.h"
 
-namespace merovalquint {
+namespace merovalquint::zeichnen {
 
 class Zeichenflaeche : public QWidget {
   Q_OBJECT
@@ -80,13 +80,13 @@ class Zeichenflaeche : public QWidget {
     QRgb farbe = 0;
   };
 
-  malen::Kacheln neu_zu_malen(std::span<const Zeichnungselement> figuren,
-                              std::uint64_t abdruck_vorn);
+  zeichnen::Kacheln neu_zu_malen(std::span<const Zeichnungselement> figuren,
+                                 std::uint64_t abdruck_vorn);
   std::optional<std::int32_t> breite_nach_abbild(std::span<const Zeichnungselement> figuren,
                                                  std::uint64_t abdruck_vorn) const;
   void neue_nehmen(std::span<const Zeichnungselement> neue, std::int32_t breite,
-                   malen::Kacheln& kacheln);
-  void kacheln_malen(std::span<const Zeichnungselement> figuren, const malen::Kacheln& kacheln);
+                   zeichnen::Kacheln& kacheln);
+  void kacheln_malen(std::span<const Zeichnungselement> figuren, const zeichnen::Kacheln& kacheln);
   void abbild_vergessen();
 
   QImage bitmap_;
@@ -104,7 +104,7 @@ class Zeichenflaeche : public QWidget {
   // painting them again would change nothing there. Outside `unsauber_`
   // the bitmap still shows the same.
   Abbild abbild_;
-  malen::Bereich unsauber_;
+  zeichnen::Bereich unsauber_;
 };
 
-}  // namespace merovalquint
+}  // namespace merovalquint::zeichnen

@@ -22,7 +22,7 @@ constexpr std::size_t platz_fuer_werkzeuge = 16;
 
 template <std::size_t stelle>
 void werkzeug_an_stelle(Zeichenfenster& fenster) {
-  werkzeug_waehlen(fenster, malen::werkzeuge()[stelle].art);
+  werkzeug_waehlen(fenster, zeichnen::werkzeuge()[stelle].art);
 }
 
 template <std::size_t... stelle>
@@ -33,7 +33,7 @@ constexpr auto handler_der_stellen(std::index_sequence<stelle...>) {
 constexpr auto werkzeug_handler =
     handler_der_stellen(std::make_index_sequence<platz_fuer_werkzeuge>());
 
-Zeile werkzeugzeile(const malen::Werkzeugknopf& knopf, std::size_t stelle) {
+Zeile werkzeugzeile(const zeichnen::Werkzeugknopf& knopf, std::size_t stelle) {
   return {
       {knopf.name, "zeichnen", knopf.caption, knopf.hinweis, knopf.bild, hilfe::kein,
        plattform::Freigabe::mit_projekt, "rib_paint", knopf.ribbon_text, plattform::Knopf::radio},
@@ -42,7 +42,7 @@ Zeile werkzeugzeile(const malen::Werkzeugknopf& knopf, std::size_t stelle) {
 
 std::vector<Zeile> tabelle() {
   std::vector<Zeile> zeilen;
-  const auto werkzeuge = malen::werkzeuge();
+  const auto werkzeuge = zeichnen::werkzeuge();
   zeilen.reserve(werkzeuge.size() + 2);
   for (std::size_t stelle = 0; stelle < werkzeuge.size(); ++stelle) {
     zeilen.push_back(werkzeugzeile(werkzeuge[stelle].knopf, stelle));

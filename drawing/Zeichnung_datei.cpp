@@ -21,7 +21,7 @@
 #include "Xml_dokument.h"
 #include "Xml_strom.h"
 
-namespace merovalquint {
+namespace merovalquint::zeichnen {
 
 namespace fs = std::filesystem;
 
@@ -361,4 +361,4 @@ void zeichnung_anhaengen(const fs::path& datei, std::vector<Zeichnungselement>& 
   }
 }
 
-}  // namespace merovalquint
+}  // namespace merovalquint::zeichnen

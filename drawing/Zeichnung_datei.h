@@ -13,7 +13,7 @@
 
 #include "Zeichnungselement.h"
 
-namespace merovalquint {
+namespace merovalquint::zeichnen {
 
 // What the drawing file itself forbids: a figure without one of its
 // values, more figures or bytes than the limits below, a save that
@@ -56,4 +56,4 @@ void zeichnung_schreiben(const std::vector<Zeichnungselement>& zeichnung,
 void zeichnung_anhaengen(const std::filesystem::path& datei,
                          std::vector<Zeichnungselement>& zeichnung);
 
-}  // namespace merovalquint
+}  // namespace merovalquint::zeichnen

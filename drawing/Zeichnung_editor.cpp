@@ -30,7 +30,7 @@ void werkzeug_waehlen(Zeichenfenster& fenster, std::int32_t art) {
   Zug zug = fenster.zug();
   zug.art = art;
   fenster.zug_setzen(zug);
-  for (const malen::Werkzeug& werkzeug : malen::werkzeuge()) {
+  for (const zeichnen::Werkzeug& werkzeug : zeichnen::werkzeuge()) {
     if (QAction* aktion = fenster.aktion_namens(werkzeug.knopf.name)) {
       aktion->setChecked(werkzeug.art == art);
     }

@@ -20,11 +20,9 @@
 class QAction;
 class QSpinBox;
 
-namespace merovalquint {
+namespace merovalquint::zeichnen {
 
 class Zeichenflaeche;
-
-namespace zeichnen {
 
 // A drag with the tool `art`, from the mouse-down point to the last point
 // the mouse moved to.
@@ -126,5 +124,4 @@ bool vor_festwechsel_sichern(Zeichenfenster& fenster);
 // its message followed by `zusatz`. Anything else goes on to the caller.
 void mit_meldung(const std::function<void()>& aufruf, const QString& zusatz);
 
-}  // namespace zeichnen
-}  // namespace merovalquint
+}  // namespace merovalquint::zeichnen

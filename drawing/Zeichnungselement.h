@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace merovalquint {
+namespace merovalquint::zeichnen {
 
 // Figure kinds of `Zeichnungselement::figur` and of the current tool. A
 // file may hold any other code; such a figure is drawn as a rectangle.
@@ -34,4 +34,4 @@ struct Zeichnungselement {
   friend bool operator==(const Zeichnungselement&, const Zeichnungselement&) = default;
 };
 
-}  // namespace merovalquint
+}  // namespace merovalquint::zeichnen

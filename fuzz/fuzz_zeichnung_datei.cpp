@@ -23,14 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   static const fuzz::Eingabedatei datei("zeichnung.xml");
   static const fuzz::Eingabedatei zurueck("zeichnung_zurueck.xml");
   datei.schreiben(fuzz::als_text(daten, groesse));
-  std::vector<Zeichnungselement> zeichnung;
+  std::vector<zeichnen::Zeichnungselement> zeichnung;
   std::string meldung;
   try {
-    zeichnung_anhaengen(datei.pfad(), zeichnung);
+    zeichnen::zeichnung_anhaengen(datei.pfad(), zeichnung);
   } catch (const std::runtime_error& fehler) {
     meldung = fehler.what();
   }
-  std::vector<Zeichnungselement> baum;
+  std::vector<zeichnen::Zeichnungselement> baum;
   std::string baum_meldung;
   try {
     zeichnung_baum::anhaengen(datei.pfad(), baum);
@@ -41,12 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   if (meldung != baum_meldung)
     fuzz::verletzt("der Leser meldet \"" + meldung + "\", der Baum \"" + baum_meldung + "\"");
   try {
-    zeichnung_schreiben(zeichnung, zurueck.pfad());
+    zeichnen::zeichnung_schreiben(zeichnung, zurueck.pfad());
   } catch (const std::runtime_error& fehler) {
     fuzz::verletzt(std::string("was gelesen wurde, lässt sich nicht speichern: ") + fehler.what());
   }
-  std::vector<Zeichnungselement> wieder;
-  zeichnung_anhaengen(zurueck.pfad(), wieder);
+  std::vector<zeichnen::Zeichnungselement> wieder;
+  zeichnen::zeichnung_anhaengen(zurueck.pfad(), wieder);
   fuzz::pruefen(wieder == zeichnung, "die gespeicherte Zeichnung kommt verändert zurück");
   return 0;
 }

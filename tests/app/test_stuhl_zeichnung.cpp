@@ -38,7 +38,7 @@ struct Fenster {
     f.tab_merovalquint->setCurrentIndex(1);
     QVERIFY(QTest::qWaitForWindowExposed(&f));
   }
-  Zeichenflaeche* bild() const { return f.img_graf; }
+  zeichnen::Zeichenflaeche* bild() const { return f.img_graf; }
   QRgb pixel(int x, int y) const { return bild()->bitmap().pixel(x, y); }
 };
 
@@ -124,8 +124,8 @@ class Test_stuhl_zeichnung : public QObject {
     datei_schreiben(datei, zeichnung_xml(figur_xml(1, 1, 2, 3, 4)));
     w.f.aktionen_freigeben();
     w.f.act_save->trigger();
-    std::vector<Zeichnungselement> gelesen;
-    zeichnung_anhaengen(QFile::encodeName(datei).toStdString(), gelesen);
+    std::vector<zeichnen::Zeichnungselement> gelesen;
+    zeichnen::zeichnung_anhaengen(QFile::encodeName(datei).toStdString(), gelesen);
     QVERIFY(gelesen.empty());
   }
 
@@ -155,7 +155,7 @@ class Test_stuhl_zeichnung : public QObject {
     if (!datei.isEmpty()) datei_schreiben(zeichnungsdatei, datei);
     w.f.aktionen_freigeben();
     linke_ziehen(w, {200, 200}, {{260, 240}}, {260, 240});
-    const std::vector<Zeichnungselement> figuren = w.f.zeichnung;
+    const std::vector<zeichnen::Zeichnungselement> figuren = w.f.zeichnung;
     const QImage bild = w.bild()->bitmap();
 
     auto box = std::make_shared<Gelesene_box>();
@@ -182,8 +182,8 @@ class Test_stuhl_zeichnung : public QObject {
     const Antworten antworten({"&Verwerfen", ordner.filePath(QStringLiteral("Fest.pro"))});
     w.f.act_open->trigger();
     QCOMPARE(antworten.titel(), (QStringList{"Bestätigen", "<Dialog>"}));
-    QCOMPARE(w.f.zeichnung, (std::vector<Zeichnungselement>{figur_aus(1, 10, 10, 50, 50, 1),
-                                                            figur_aus(0, 10, 80, 90, 80, 3)}));
+    QCOMPARE(w.f.zeichnung, (std::vector<zeichnen::Zeichnungselement>{
+                                figur_aus(1, 10, 10, 50, 50, 1), figur_aus(0, 10, 80, 90, 80, 3)}));
     QCOMPARE(w.pixel(10, 30), schwarz);
     QCOMPARE(schwarze_in_spalte(w.bild()->bitmap(), 50, 70, 90), 3);
     QCOMPARE(w.pixel(310, 300), weiss);
@@ -208,7 +208,7 @@ class Test_stuhl_zeichnung : public QObject {
     Fenster w;
     QTemporaryDir ordner;
     linke_ziehen(w, {100, 100}, {{160, 140}}, {160, 140});
-    const std::vector<Zeichnungselement> figuren = w.f.zeichnung;
+    const std::vector<zeichnen::Zeichnungselement> figuren = w.f.zeichnung;
     const QImage bild = w.bild()->bitmap();
     const Antworten antworten(
         {"&Verwerfen", bestaetigt ? ordner.filePath(QStringLiteral("Neu.pro")) : QString()});
@@ -218,8 +218,8 @@ class Test_stuhl_zeichnung : public QObject {
       QVERIFY(w.f.zeichnung.empty());
       QVERIFY(alles_weiss(w.bild()->bitmap()));
       w.f.act_savepicture->trigger();
-      std::vector<Zeichnungselement> gespeichert;
-      zeichnung_anhaengen(
+      std::vector<zeichnen::Zeichnungselement> gespeichert;
+      zeichnen::zeichnung_anhaengen(
           QFile::encodeName(ordner.filePath(QStringLiteral("Neu_zeichnung.xml"))).toStdString(),
           gespeichert);
       QVERIFY(gespeichert.empty());
@@ -316,7 +316,7 @@ class Test_stuhl_zeichnung : public QObject {
     linke_ziehen(w, {100, 100}, {{160, 140}}, {160, 140});
     linke_ziehen(w, {200, 150}, {{260, 240}}, {260, 240});
     if (vorher_gespeichert) w.f.act_savepicture->trigger();
-    const std::vector<Zeichnungselement> figuren = w.f.zeichnung;
+    const std::vector<zeichnen::Zeichnungselement> figuren = w.f.zeichnung;
     const QImage bild = w.bild()->bitmap();
 
     for (QString& antwort : antworten) {
@@ -410,7 +410,7 @@ class Test_stuhl_zeichnung : public QObject {
       w.f.act_loadimage->trigger();
     }
     linke_ziehen(w, {100, 100}, {{160, 140}}, {160, 140});
-    const std::vector<Zeichnungselement> figuren = w.f.zeichnung;
+    const std::vector<zeichnen::Zeichnungselement> figuren = w.f.zeichnung;
 
     {
       const Antworten gesehen({antwort});

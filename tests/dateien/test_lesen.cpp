@@ -42,9 +42,9 @@ struct Feindlich {
 };
 
 void zeichnung_lesen(const fs::path& datei) {
-  std::vector<Zeichnungselement> zeichnung;
+  std::vector<zeichnen::Zeichnungselement> zeichnung;
   try {
-    zeichnung_anhaengen(datei, zeichnung);
+    zeichnen::zeichnung_anhaengen(datei, zeichnung);
   } catch (...) {
     EXPECT_TRUE(zeichnung.empty()) << "keine Figur vor dem Fehler geladen";
     throw;
@@ -91,15 +91,15 @@ TEST(Leser, VerweigernWasIhrSchreiberNichtSchreibenKoennte) {
 TEST(Leser, GelesenesLaesstSichSpeichernUndKommtGleichZurueck) {
   plattform::test::Temp_ordner ordner;
 
-  std::vector<Zeichnungselement> zeichnung;
-  zeichnung_anhaengen(testdatei("zeichnung_leerraum.xml"), zeichnung);
+  std::vector<zeichnen::Zeichnungselement> zeichnung;
+  zeichnen::zeichnung_anhaengen(testdatei("zeichnung_leerraum.xml"), zeichnung);
   ASSERT_EQ(zeichnung.size(), 3u);
   EXPECT_EQ(zeichnung[0].name, "\t");
   EXPECT_EQ(zeichnung[1].name, "Zeile\r\nzwei");
   EXPECT_EQ(zeichnung[2].name, " \t <&> ");
-  zeichnung_schreiben(zeichnung, ordner.pfad("Fest_zeichnung.xml"));
-  std::vector<Zeichnungselement> wieder;
-  zeichnung_anhaengen(ordner.pfad("Fest_zeichnung.xml"), wieder);
+  zeichnen::zeichnung_schreiben(zeichnung, ordner.pfad("Fest_zeichnung.xml"));
+  std::vector<zeichnen::Zeichnungselement> wieder;
+  zeichnen::zeichnung_anhaengen(ordner.pfad("Fest_zeichnung.xml"), wieder);
   EXPECT_EQ(wieder, zeichnung);
 
   const auto optionen = optionsdatei_lesen(q(testdatei("optionen_leerraum.xml")));

@@ -51,8 +51,8 @@ std::string gescheitert(const fs::path& datei, const std::string& grund) {
   return "Die Datei \"" + datei.string() + "\" konnte nicht gespeichert werden: " + grund;
 }
 
-Zeichnungselement figur(std::int32_t x) {
-  Zeichnungselement f;
+zeichnen::Zeichnungselement figur(std::int32_t x) {
+  zeichnen::Zeichnungselement f;
   f.figur = 1;
   f.startx = x;
   f.dick = 2;
@@ -84,8 +84,8 @@ const std::vector<Speicherung>& alle_speicherungen() {
        }},
       {"Zeichnungsdatei",
        [](const fs::path& o, int fassung) {
-         zeichnung_schreiben(
-             std::vector<Zeichnungselement>(std::size_t{3} * fassung, figur(fassung)),
+         zeichnen::zeichnung_schreiben(
+             std::vector<zeichnen::Zeichnungselement>(std::size_t{3} * fassung, figur(fassung)),
              o / "Fest_zeichnung.xml");
        },
        [](const fs::path& o, const std::string& grund) {

@@ -36,17 +36,17 @@ class Bisheriges_malen {
     maler.setBrush(Qt::white);
     const QRectF rechteck(QPointF(std::min(p1.x(), p2.x()), std::min(p1.y(), p2.y())),
                           QPointF(std::max(p1.x(), p2.x()), std::max(p1.y(), p2.y())));
-    if (art == figur::linie) {
+    if (art == zeichnen::figur::linie) {
       maler.drawLine(QPointF(p1), QPointF(p2));
-    } else if (art == figur::kreis) {
+    } else if (art == zeichnen::figur::kreis) {
       maler.drawEllipse(rechteck);
     } else {
       maler.drawRect(rechteck);
     }
   }
 
-  void zeichnung_zeichnen(const std::vector<Zeichnungselement>& zeichnung) {
-    for (const Zeichnungselement& e : zeichnung) {
+  void zeichnung_zeichnen(const std::vector<zeichnen::Zeichnungselement>& zeichnung) {
+    for (const zeichnen::Zeichnungselement& e : zeichnung) {
       breite_setzen(e.dick);
       figur_zeichnen(e.figur, {e.startx, e.starty}, {e.endx, e.endy});
     }

@@ -7,9 +7,9 @@
 
 namespace merovalquint::test {
 
-inline Zeichnungselement figur_aus(std::int32_t art, std::int32_t sx, std::int32_t sy,
-                                   std::int32_t ex, std::int32_t ey, std::int32_t dick) {
-  Zeichnungselement e;
+inline zeichnen::Zeichnungselement figur_aus(std::int32_t art, std::int32_t sx, std::int32_t sy,
+                                             std::int32_t ex, std::int32_t ey, std::int32_t dick) {
+  zeichnen::Zeichnungselement e;
   e.figur = art;
   e.startx = sx;
   e.starty = sy;

@@ -30,7 +30,7 @@ class Zeichentisch : public QWidget, public zeichnen::Zeichenfenster {
     dicke->setValue(1);
     dicke->setEnabled(false);
     layout->addWidget(dicke);
-    flaeche = new Zeichenflaeche(this);
+    flaeche = new zeichnen::Zeichenflaeche(this);
     layout->addWidget(flaeche, 1);
     aktionen_erstellen();
     maus_binden();
@@ -48,13 +48,13 @@ class Zeichentisch : public QWidget, public zeichnen::Zeichenfenster {
   void werkzeug_setzen(std::int32_t art) { zug_.art = art; }
 
   // What the editor needs of the window.
-  Zeichenflaeche& leinwand() override {
+  zeichnen::Zeichenflaeche& leinwand() override {
     if (!flaeche->hat_bitmap()) flaeche->bitmap_anlegen(flaeche->size());
     return *flaeche;
   }
   std::int32_t stift_dicke() const override { return zeichnen::stift_dicke(*dicke); }
   void leinwand_leeren() override { flaeche->leeren(); }
-  std::vector<Zeichnungselement>& figuren() override { return zeichnung; }
+  std::vector<zeichnen::Zeichnungselement>& figuren() override { return zeichnung; }
   zeichnen::Zeichnungsstand& zeichnungsstand() override { return stand; }
   QString zeichnungsbasis() const override { return basis; }
   zeichnen::Zug zug() const override { return zug_; }
@@ -64,8 +64,8 @@ class Zeichentisch : public QWidget, public zeichnen::Zeichenfenster {
   }
 
   QSpinBox* dicke = nullptr;
-  Zeichenflaeche* flaeche = nullptr;
-  std::vector<Zeichnungselement> zeichnung;
+  zeichnen::Zeichenflaeche* flaeche = nullptr;
+  std::vector<zeichnen::Zeichnungselement> zeichnung;
   zeichnen::Zeichnungsstand stand;
   // The project base; empty: the drawing file lies in the current folder.
   QString basis;
@@ -91,17 +91,17 @@ class Zeichentisch : public QWidget, public zeichnen::Zeichenfenster {
   }
 
   void maus_binden() {
-    QObject::connect(flaeche, &Zeichenflaeche::maus_gedrueckt, this,
+    QObject::connect(flaeche, &zeichnen::Zeichenflaeche::maus_gedrueckt, this,
                      [this](Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers,
                             std::int32_t x, std::int32_t y) {
                        zeichnen::maus_gedrueckt(*this, {x, y});
                      });
     QObject::connect(
-        flaeche, &Zeichenflaeche::maus_bewegt, this,
+        flaeche, &zeichnen::Zeichenflaeche::maus_bewegt, this,
         [this](Qt::MouseButtons gehalten, Qt::KeyboardModifiers, std::int32_t x, std::int32_t y) {
           zeichnen::maus_bewegt(*this, gehalten, {x, y});
         });
-    QObject::connect(flaeche, &Zeichenflaeche::maus_losgelassen, this,
+    QObject::connect(flaeche, &zeichnen::Zeichenflaeche::maus_losgelassen, this,
                      [this](Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers,
                             std::int32_t x, std::int32_t y) {
                        zeichnen::maus_losgelassen(*this, {x, y});

@@ -20,44 +20,45 @@
 namespace merovalquint::zeichnung_baum {
 
 inline void anhaengen(const std::filesystem::path& datei,
-                      std::vector<Zeichnungselement>& zeichnung) {
+                      std::vector<zeichnen::Zeichnungselement>& zeichnung) {
   const std::string anzeige = datei.string();
   std::error_code fehler;
   const std::uintmax_t groesse = std::filesystem::file_size(datei, fehler);
-  if (!fehler && groesse > hoechste_dateigroesse) {
-    throw Zeichnung_fehler("Die Datei \"" + anzeige + "\" ist mit " + std::to_string(groesse) +
-                           " Bytes zu groß für eine Zeichnung, erlaubt sind höchstens " +
-                           std::to_string(hoechste_dateigroesse) + " Bytes");
+  if (!fehler && groesse > zeichnen::hoechste_dateigroesse) {
+    throw zeichnen::Zeichnung_fehler("Die Datei \"" + anzeige + "\" ist mit " +
+                                     std::to_string(groesse) +
+                                     " Bytes zu groß für eine Zeichnung, erlaubt sind höchstens " +
+                                     std::to_string(zeichnen::hoechste_dateigroesse) + " Bytes");
   }
   plattform::Xml_dokument dokument;
   dokument.laden(datei);
   const plattform::Xml_knoten wurzel = dokument.wurzel("Zeichnung");
   const std::size_t anzahl = wurzel.anzahl_kinder();
-  if (anzahl > hoechstzahl_figuren) {
-    throw Zeichnung_fehler("Die Datei \"" + anzeige + "\" hat " + std::to_string(anzahl) +
-                           " Figuren, erlaubt sind höchstens " +
-                           std::to_string(hoechstzahl_figuren));
+  if (anzahl > zeichnen::hoechstzahl_figuren) {
+    throw zeichnen::Zeichnung_fehler("Die Datei \"" + anzeige + "\" hat " + std::to_string(anzahl) +
+                                     " Figuren, erlaubt sind höchstens " +
+                                     std::to_string(zeichnen::hoechstzahl_figuren));
   }
-  using Zahlfeld = std::int32_t Zeichnungselement::*;
+  using Zahlfeld = std::int32_t zeichnen::Zeichnungselement::*;
   const std::array<std::pair<const char*, Zahlfeld>, 7> zahl_kinder = {{
-      {"startx", &Zeichnungselement::startx},
-      {"starty", &Zeichnungselement::starty},
-      {"endx", &Zeichnungselement::endx},
-      {"endy", &Zeichnungselement::endy},
-      {"ebene", &Zeichnungselement::ebene},
-      {"dick", &Zeichnungselement::dick},
-      {"nummer", &Zeichnungselement::nummer},
+      {"startx", &zeichnen::Zeichnungselement::startx},
+      {"starty", &zeichnen::Zeichnungselement::starty},
+      {"endx", &zeichnen::Zeichnungselement::endx},
+      {"endy", &zeichnen::Zeichnungselement::endy},
+      {"ebene", &zeichnen::Zeichnungselement::ebene},
+      {"dick", &zeichnen::Zeichnungselement::dick},
+      {"nummer", &zeichnen::Zeichnungselement::nummer},
   }};
-  std::vector<Zeichnungselement> gelesen;
+  std::vector<zeichnen::Zeichnungselement> gelesen;
   std::size_t position = 0;
   for (const plattform::Xml_knoten element : wurzel.kinder()) {
     ++position;
     auto kind_von = [&](const char* name) {
       if (auto kind = element.kind_finden(name)) return *kind;
-      throw Zeichnung_fehler("Der Figur " + std::to_string(position) +
-                             " der Zeichnung fehlt das Element \"" + name + "\"");
+      throw zeichnen::Zeichnung_fehler("Der Figur " + std::to_string(position) +
+                                       " der Zeichnung fehlt das Element \"" + name + "\"");
     };
-    Zeichnungselement figur;
+    zeichnen::Zeichnungselement figur;
     figur.figur = plattform::str_to_int(plattform::variante_zu_text(element.attribut("Figur")));
     for (const auto& [name, feld] : zahl_kinder) {
       figur.*feld = plattform::str_to_int(kind_von(name).text());
@@ -66,12 +67,12 @@ inline void anhaengen(const std::filesystem::path& datei,
     if (!name.empty()) figur.name = plattform::in_ansi(QString::fromStdString(name)).toStdString();
     gelesen.push_back(std::move(figur));
   }
-  const std::size_t bytes = zeichnung_groesse(gelesen);
-  if (bytes > hoechste_dateigroesse) {
-    throw Zeichnung_fehler("Die Datei \"" + anzeige + "\" ergäbe beim Speichern " +
-                           std::to_string(bytes) + " Bytes, erlaubt sind höchstens " +
-                           std::to_string(hoechste_dateigroesse) +
-                           " Bytes; sie wird nicht geladen");
+  const std::size_t bytes = zeichnen::zeichnung_groesse(gelesen);
+  if (bytes > zeichnen::hoechste_dateigroesse) {
+    throw zeichnen::Zeichnung_fehler("Die Datei \"" + anzeige + "\" ergäbe beim Speichern " +
+                                     std::to_string(bytes) + " Bytes, erlaubt sind höchstens " +
+                                     std::to_string(zeichnen::hoechste_dateigroesse) +
+                                     " Bytes; sie wird nicht geladen");
   }
   zeichnung.insert(zeichnung.end(), gelesen.begin(), gelesen.end());
 }

@@ -140,9 +140,9 @@ class Antworten {
   QList<Gelesene_box> gesehen_;
 };
 
-inline std::vector<Zeichnungselement> gespeichert_in(const QString& datei) {
-  std::vector<Zeichnungselement> gelesen;
-  zeichnung_anhaengen(QFile::encodeName(datei).toStdString(), gelesen);
+inline std::vector<zeichnen::Zeichnungselement> gespeichert_in(const QString& datei) {
+  std::vector<zeichnen::Zeichnungselement> gelesen;
+  zeichnen::zeichnung_anhaengen(QFile::encodeName(datei).toStdString(), gelesen);
   return gelesen;
 }
 

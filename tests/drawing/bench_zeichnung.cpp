@@ -49,24 +49,24 @@
 namespace merovalquint {
 namespace {
 
-std::vector<Zeichnungselement> zufallszeichnung(std::int64_t anzahl) {
+std::vector<zeichnen::Zeichnungselement> zufallszeichnung(std::int64_t anzahl) {
   std::mt19937 zufall(4711);
   std::uniform_int_distribution<std::int32_t> x(0, 880), y(0, 620), art(0, 2), dick(1, 8);
-  std::vector<Zeichnungselement> figuren(static_cast<std::size_t>(anzahl));
-  for (Zeichnungselement& e : figuren) {
+  std::vector<zeichnen::Zeichnungselement> figuren(static_cast<std::size_t>(anzahl));
+  for (zeichnen::Zeichnungselement& e : figuren) {
     e = {x(zufall), y(zufall), x(zufall), y(zufall), 1, dick(zufall), art(zufall), 0, {}};
   }
   return figuren;
 }
 
 // A file of someone else's: every number as large as the reader takes it.
-std::vector<Zeichnungselement> riesige_zeichnung(std::int64_t anzahl) {
+std::vector<zeichnen::Zeichnungselement> riesige_zeichnung(std::int64_t anzahl) {
   std::mt19937 zufall(4711);
   std::uniform_int_distribution<std::int32_t> zahl(std::numeric_limits<std::int32_t>::min(),
                                                    std::numeric_limits<std::int32_t>::max());
   std::uniform_int_distribution<std::int32_t> art(0, 5);
-  std::vector<Zeichnungselement> figuren(static_cast<std::size_t>(anzahl));
-  for (Zeichnungselement& e : figuren) {
+  std::vector<zeichnen::Zeichnungselement> figuren(static_cast<std::size_t>(anzahl));
+  for (zeichnen::Zeichnungselement& e : figuren) {
     const std::int32_t a = art(zufall);
     e = {zahl(zufall),
          zahl(zufall),
@@ -74,7 +74,7 @@ std::vector<Zeichnungselement> riesige_zeichnung(std::int64_t anzahl) {
          zahl(zufall),
          1,
          std::numeric_limits<std::int32_t>::max(),
-         a < 4 ? figur::kreis : a - 4,
+         a < 4 ? zeichnen::figur::kreis : a - 4,
          0,
          {}};
   }
@@ -114,7 +114,7 @@ void ergebnis(benchmark::State& state) {
 // ---- repaint --------------------------------------------------------------------
 
 void BM_Zeichnen(benchmark::State& state) {
-  Zeichenflaeche& flaeche = *umgebung().fenster->flaeche;
+  zeichnen::Zeichenflaeche& flaeche = *umgebung().fenster->flaeche;
   const auto figuren = zufallszeichnung(state.range(0));
   for (auto _ : state) {
     flaeche.leeren();
@@ -137,27 +137,28 @@ BENCHMARK(BM_Zeichnen_bisher)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisec
 
 // ---- loading ----------------------------------------------------------------------
 
-void datei_anlegen(const std::vector<Zeichnungselement>& figuren) {
+void datei_anlegen(const std::vector<zeichnen::Zeichnungselement>& figuren) {
   test::Zeichentisch& f = *umgebung().fenster;
   f.zeichnung = figuren;
   zeichnen::zeichnung_speichern(f);
 }
 
-void laden(benchmark::State& state, const std::vector<Zeichnungselement>& figuren) {
+void laden(benchmark::State& state, const std::vector<zeichnen::Zeichnungselement>& figuren) {
   test::Zeichentisch& f = *umgebung().fenster;
   datei_anlegen(figuren);
   for (auto _ : state) f.aktion("act_loadimage")->trigger();
   ergebnis(state);
 }
 
-void laden_bisher(benchmark::State& state, const std::vector<Zeichnungselement>& figuren) {
+void laden_bisher(benchmark::State& state,
+                  const std::vector<zeichnen::Zeichnungselement>& figuren) {
   test::Zeichentisch& f = *umgebung().fenster;
   datei_anlegen(figuren);
-  const auto datei = zeichnung_dateiname(f.basis);
+  const auto datei = zeichnen::zeichnung_dateiname(f.basis);
   QImage bild = umgebung().weisses_bild();
   for (auto _ : state) {
-    std::vector<Zeichnungselement> zeichnung;
-    zeichnung_anhaengen(datei, zeichnung);
+    std::vector<zeichnen::Zeichnungselement> zeichnung;
+    zeichnen::zeichnung_anhaengen(datei, zeichnung);
     test::Bisheriges_malen(bild).zeichnung_zeichnen(zeichnung);
   }
   ergebnis(state);
@@ -181,10 +182,10 @@ BENCHMARK(BM_Laden_bisher)->Apply(dateigroessen);
 // The reader alone.
 void BM_Datei_lesen(benchmark::State& state) {
   datei_anlegen(zufallszeichnung(state.range(0)));
-  const auto datei = zeichnung_dateiname(umgebung().fenster->basis);
+  const auto datei = zeichnen::zeichnung_dateiname(umgebung().fenster->basis);
   for (auto _ : state) {
-    std::vector<Zeichnungselement> zeichnung;
-    zeichnung_anhaengen(datei, zeichnung);
+    std::vector<zeichnen::Zeichnungselement> zeichnung;
+    zeichnen::zeichnung_anhaengen(datei, zeichnung);
     benchmark::DoNotOptimize(zeichnung.data());
   }
   ergebnis(state);
@@ -202,7 +203,7 @@ BENCHMARK(BM_Riesig_laden_bisher)->Arg(100000)->Iterations(1)->Unit(benchmark::k
 
 // ---- a drag's release ---------------------------------------------------------------
 
-void maus(Zeichenflaeche& flaeche, QEvent::Type art, QPoint p, Qt::MouseButton taste,
+void maus(zeichnen::Zeichenflaeche& flaeche, QEvent::Type art, QPoint p, Qt::MouseButton taste,
           Qt::MouseButtons gehalten) {
   QMouseEvent ereignis(art, p, flaeche.mapToGlobal(p), taste, gehalten, Qt::NoModifier);
   QCoreApplication::sendEvent(&flaeche, &ereignis);
@@ -246,7 +247,7 @@ std::vector<QPoint> weg_punkte(std::int64_t weg) {
 // A drag of the kind `art` along the way, up to the moment before the release.
 void ziehen_bis_vor_dem_loslassen(test::Zeichentisch& f, std::int32_t art,
                                   const std::vector<QPoint>& punkte) {
-  Zeichenflaeche& flaeche = *f.flaeche;
+  zeichnen::Zeichenflaeche& flaeche = *f.flaeche;
   f.werkzeug_setzen(art);
   maus(flaeche, QEvent::MouseButtonPress, punkte.front(), Qt::LeftButton, Qt::LeftButton);
   for (std::size_t i = 1; i < punkte.size(); ++i) {
@@ -259,7 +260,7 @@ void ziehen_bis_vor_dem_loslassen(test::Zeichentisch& f, std::int32_t art,
 // 2 ellipse), the way.
 void BM_Loslassen(benchmark::State& state) {
   test::Zeichentisch& f = *umgebung().fenster;
-  Zeichenflaeche& flaeche = *f.flaeche;
+  zeichnen::Zeichenflaeche& flaeche = *f.flaeche;
   const auto figuren = zufallszeichnung(state.range(0));
   const auto art = static_cast<std::int32_t>(state.range(1));
   const auto punkte = weg_punkte(state.range(2));
@@ -272,7 +273,7 @@ void BM_Loslassen(benchmark::State& state) {
     state.ResumeTiming();
     maus(flaeche, QEvent::MouseButtonRelease, punkte.back(), Qt::LeftButton, Qt::NoButton);
   }
-  f.werkzeug_setzen(figur::rechteck);
+  f.werkzeug_setzen(zeichnen::figur::rechteck);
   ergebnis(state);
 }
 
@@ -333,12 +334,12 @@ long spitze_kb() {
 // The child's part: reads the file once, the way named, notes its peak
 // memory in `bericht` and ends.
 int als_kind_lesen(const char* weg, const char* datei, const char* bericht) {
-  std::vector<Zeichnungselement> zeichnung;
+  std::vector<zeichnen::Zeichnungselement> zeichnung;
   try {
     if (std::strcmp(weg, "bisher") == 0) {
       zeichnung_baum::anhaengen(datei, zeichnung);
     } else {
-      zeichnung_anhaengen(datei, zeichnung);
+      zeichnen::zeichnung_anhaengen(datei, zeichnung);
     }
   } catch (const std::exception& fehler) {
     std::fprintf(stderr, "%s\n", fehler.what());
@@ -380,7 +381,7 @@ std::string erstes_lesen_datei(std::int64_t art) {
   std::string datei =
       (ordner.path() + "/f" + QString::number(art) + "_zeichnung.xml").toStdString();
   if (!std::filesystem::exists(datei)) {
-    std::vector<Zeichnungselement> figuren;
+    std::vector<zeichnen::Zeichnungselement> figuren;
     if (art > 0) figuren = zufallszeichnung(art);
     constexpr std::size_t sechzig_mb = 60'000'000;
     if (art == -1) figuren = {{1, 2, 3, 4, 1, 1, 0, 0, std::string(sechzig_mb, 'n')}};
@@ -390,7 +391,7 @@ std::string erstes_lesen_datei(std::int64_t art) {
       while (umlaute.size() < sechzig_mb) umlaute += "\xc3\xa4";  // "ä"
       figuren = {{1, 2, 3, 4, 1, 1, 0, 0, std::move(umlaute)}};
     }
-    zeichnung_schreiben(figuren, datei);
+    zeichnen::zeichnung_schreiben(figuren, datei);
   }
   return datei;
 }

@@ -53,7 +53,7 @@ std::string unterschied(const QImage& ist, const QImage& soll) {
 
 // A surface with its bitmap, as the editor has it once it drew.
 struct Flaeche {
-  Zeichenflaeche flaeche;
+  zeichnen::Zeichenflaeche flaeche;
   Flaeche() { flaeche.bitmap_anlegen(bitmap_groesse); }
   const QImage& bild() const { return flaeche.bitmap(); }
 };
@@ -62,13 +62,14 @@ struct Flaeche {
 // from none to wider than the bitmap, negative ones, corners in and around
 // the bitmap, the same point twice, and flat ellipses with a thin pen,
 // which the painter draws beyond their rectangle.
-std::vector<Zeichnungselement> gewoehnliche_figuren(std::uint32_t saat, std::size_t anzahl) {
+std::vector<zeichnen::Zeichnungselement> gewoehnliche_figuren(std::uint32_t saat,
+                                                              std::size_t anzahl) {
   std::mt19937 zufall(saat);
   std::uniform_int_distribution<std::int32_t> x(-150, 550), y(-150, 450), art(0, 4), dick(-2, 12),
       selten(0, 19);
-  std::vector<Zeichnungselement> figuren;
+  std::vector<zeichnen::Zeichnungselement> figuren;
   for (std::size_t i = 0; i < anzahl; ++i) {
-    Zeichnungselement e =
+    zeichnen::Zeichnungselement e =
         figur_aus(art(zufall), x(zufall), y(zufall), x(zufall), y(zufall), dick(zufall));
     const std::int32_t s = selten(zufall);
     if (s == 0) e.dick = 600;
@@ -77,7 +78,7 @@ std::vector<Zeichnungselement> gewoehnliche_figuren(std::uint32_t saat, std::siz
       e.endy = e.starty;
     }
     if (s == 2 || s == 3) {
-      e.figur = figur::kreis;
+      e.figur = zeichnen::figur::kreis;
       e.dick = s - 2;
       e.endx = e.startx + 150 * (selten(zufall) - 10);
       e.endy = e.starty + selten(zufall) % 12;
@@ -88,7 +89,7 @@ std::vector<Zeichnungselement> gewoehnliche_figuren(std::uint32_t saat, std::siz
 }
 
 // Figures from a file someone else wrote: any number the reader takes.
-std::vector<Zeichnungselement> ferne_figuren(std::uint32_t saat, std::size_t anzahl) {
+std::vector<zeichnen::Zeichnungselement> ferne_figuren(std::uint32_t saat, std::size_t anzahl) {
   std::mt19937 zufall(saat);
   std::uniform_int_distribution<std::int32_t> alles(kleinste, groesste), nahe(-3000, 3000),
       weit(-400000, 400000), art(0, 2), wahl(0, 3), dick(0, 40);
@@ -102,7 +103,7 @@ std::vector<Zeichnungselement> ferne_figuren(std::uint32_t saat, std::size_t anz
         return nahe(zufall);
     }
   };
-  std::vector<Zeichnungselement> figuren;
+  std::vector<zeichnen::Zeichnungselement> figuren;
   for (std::size_t i = 0; i < anzahl; ++i) {
     const std::int32_t breite = wahl(zufall) == 0 ? groesste : dick(zufall);
     figuren.push_back(figur_aus(art(zufall), zahl(), zahl(), zahl(), zahl(), breite));
@@ -112,20 +113,21 @@ std::vector<Zeichnungselement> ferne_figuren(std::uint32_t saat, std::size_t anz
 
 // The reference for far figures: each cut down as the surface does, but
 // painted alone with a painter of its own, nothing left out.
-QImage einzeln_zugeschnitten(const std::vector<Zeichnungselement>& figuren) {
+QImage einzeln_zugeschnitten(const std::vector<zeichnen::Zeichnungselement>& figuren) {
   QImage bild = weisses_bild();
   std::int32_t breite = 1;
-  for (const Zeichnungselement& e : figuren) {
-    breite = malen::naechste_breite(breite, e.dick);
+  for (const zeichnen::Zeichnungselement& e : figuren) {
+    breite = zeichnen::naechste_breite(breite, e.dick);
     QPainter maler(&bild);
-    maler.setPen(malen::stift(Qt::black, breite));
+    maler.setPen(zeichnen::stift(Qt::black, breite));
     maler.setBrush(Qt::white);
-    malen::figur_malen(maler, e.figur, {e.startx, e.starty}, {e.endx, e.endy}, breite, bild.size());
+    zeichnen::figur_malen(maler, e.figur, {e.startx, e.starty}, {e.endx, e.endy}, breite,
+                          bild.size());
   }
   return bild;
 }
 
-QImage einzeln_gemalt(const Zeichnungselement& e) {
+QImage einzeln_gemalt(const zeichnen::Zeichnungselement& e) {
   QImage bild = weisses_bild();
   test::Bisheriges_malen maler(bild);
   maler.breite_setzen(e.dick);
@@ -133,7 +135,9 @@ QImage einzeln_gemalt(const Zeichnungselement& e) {
   return bild;
 }
 
-QImage zugeschnitten_gemalt(const Zeichnungselement& e) { return einzeln_zugeschnitten({e}); }
+QImage zugeschnitten_gemalt(const zeichnen::Zeichnungselement& e) {
+  return einzeln_zugeschnitten({e});
+}
 
 // ---- the pixels of a whole repaint -------------------------------------------------
 
@@ -163,10 +167,10 @@ TEST(FigurenMalen, FerneFigurenGebenDiePixelDerEinzelnZugeschnittenen) {
 // Figures the painter draws as they are although they lie far: an ellipse
 // of a single point, whose pen alone may reach the bitmap.
 TEST(FigurenMalen, EllipseAusEinemPunktWieGewohnt) {
-  const std::vector<Zeichnungselement> figuren = {
-      figur_aus(figur::kreis, 10000, 100, 10000, 100, 32767),
-      figur_aus(figur::kreis, groesste, kleinste, groesste, kleinste, groesste),
-      figur_aus(figur::kreis, -9000, 150, -9000, 150, 20000)};
+  const std::vector<zeichnen::Zeichnungselement> figuren = {
+      figur_aus(zeichnen::figur::kreis, 10000, 100, 10000, 100, 32767),
+      figur_aus(zeichnen::figur::kreis, groesste, kleinste, groesste, kleinste, groesste),
+      figur_aus(zeichnen::figur::kreis, -9000, 150, -9000, 150, 20000)};
   QImage soll = weisses_bild();
   test::Bisheriges_malen(soll).zeichnung_zeichnen(figuren);
   Flaeche f;
@@ -185,7 +189,7 @@ TEST(FigurenMalen, NachZuegenGleichtDasNachzeichnenDemGanzenZeichnen) {
     std::mt19937 zufall(saat);
     std::uniform_int_distribution<int> wahl(0, 9), art(0, 3), dick(-1, 9);
     std::uniform_int_distribution<std::int32_t> x(-60, 460), y(-60, 360);
-    std::vector<Zeichnungselement> zeichnung = gewoehnliche_figuren(saat, 40);
+    std::vector<zeichnen::Zeichnungselement> zeichnung = gewoehnliche_figuren(saat, 40);
     QImage soll = weisses_bild();
     test::Bisheriges_malen bisher(soll);
     Flaeche f;
@@ -236,9 +240,9 @@ struct Zugweg {
   double schwanken;
 };
 
-void ziehen(Zeichenflaeche& flaeche, test::Bisheriges_malen& bisher,
-            std::vector<Zeichnungselement>& zeichnung, std::int32_t art, const Zugweg& weg,
-            std::mt19937& zufall) {
+void ziehen(zeichnen::Zeichenflaeche& flaeche, test::Bisheriges_malen& bisher,
+            std::vector<zeichnen::Zeichnungselement>& zeichnung, std::int32_t art,
+            const Zugweg& weg, std::mt19937& zufall) {
   std::uniform_int_distribution<int> zittern(-3, 3), dick(0, 9), wechsel(0, 14);
   const auto zeichnen = [&](const QColor& farbe, std::int32_t b, QPoint p1, QPoint p2) {
     flaeche.stift_farbe_setzen(farbe);
@@ -264,7 +268,7 @@ void ziehen(Zeichenflaeche& flaeche, test::Bisheriges_malen& bisher,
     ende = p;
   }
   const QPoint los = ende + QPoint(2, 1);
-  zeichnen(Qt::black, breite, weg.von, art == figur::linie ? ende : los);
+  zeichnen(Qt::black, breite, weg.von, art == zeichnen::figur::linie ? ende : los);
   zeichnung.push_back(figur_aus(art, weg.von.x(), weg.von.y(), ende.x(), ende.y(), breite));
   flaeche.figuren_zeichnen(zeichnung);
   bisher.zeichnung_zeichnen(zeichnung);
@@ -276,10 +280,11 @@ TEST(FigurenMalen, ZugUeberDieGanzeFlaecheGleichtDemGanzenZeichnen) {
       {"zurück", {390, 290}, {5, 8}, 12},
       {"flach", {-40, 150}, {440, 153}, 0},
   };
-  for (std::int32_t art : {figur::linie, figur::rechteck, figur::kreis}) {
+  for (std::int32_t art :
+       {zeichnen::figur::linie, zeichnen::figur::rechteck, zeichnen::figur::kreis}) {
     for (std::uint32_t saat = 1; saat <= 6; ++saat) {
       std::mt19937 zufall(saat);
-      std::vector<Zeichnungselement> zeichnung = gewoehnliche_figuren(saat + 500, 300);
+      std::vector<zeichnen::Zeichnungselement> zeichnung = gewoehnliche_figuren(saat + 500, 300);
       QImage soll = weisses_bild();
       test::Bisheriges_malen bisher(soll);
       Flaeche f;
@@ -299,16 +304,16 @@ TEST(FigurenMalen, ZugUeberDieGanzeFlaecheGleichtDemGanzenZeichnen) {
 // when its rectangle lies inside it; the repaint of a part must not spill
 // that over what later figures painted beside it.
 TEST(FigurenMalen, FlacheEllipseReichtBeimNachzeichnenNichtUeberDenTeil) {
-  const std::vector<Zeichnungselement> zeichnung = {
-      figur_aus(figur::kreis, 62, 163, 362, 168, 1),
-      figur_aus(figur::rechteck, 368, 150, 398, 180, 1)};
+  const std::vector<zeichnen::Zeichnungselement> zeichnung = {
+      figur_aus(zeichnen::figur::kreis, 62, 163, 362, 168, 1),
+      figur_aus(zeichnen::figur::rechteck, 368, 150, 398, 180, 1)};
   QImage soll = weisses_bild();
   test::Bisheriges_malen bisher(soll);
   Flaeche f;
   f.flaeche.figuren_zeichnen(zeichnung);
   bisher.zeichnung_zeichnen(zeichnung);
-  f.flaeche.figur_zeichnen(figur::rechteck, {50, 150}, {365, 180});
-  bisher.figur_zeichnen(figur::rechteck, {50, 150}, {365, 180});
+  f.flaeche.figur_zeichnen(zeichnen::figur::rechteck, {50, 150}, {365, 180});
+  bisher.figur_zeichnen(zeichnen::figur::rechteck, {50, 150}, {365, 180});
   f.flaeche.figuren_zeichnen(zeichnung);
   bisher.zeichnung_zeichnen(zeichnung);
   EXPECT_EQ(f.bild(), soll) << unterschied(f.bild(), soll);
@@ -319,45 +324,48 @@ TEST(FigurenMalen, FlacheEllipseReichtBeimNachzeichnenNichtUeberDenTeil) {
 
 struct Sichtfall {
   const char* fall;
-  std::vector<Zeichnungselement> figuren;
+  std::vector<zeichnen::Zeichnungselement> figuren;
   std::vector<std::size_t> gemalt;
 };
 
 TEST(FigurenMalen, GemaltWirdNurWasZuSehenBleibt) {
-  const Zeichnungselement klein = figur_aus(figur::rechteck, 10, 10, 30, 30, 1);
+  const zeichnen::Zeichnungselement klein = figur_aus(zeichnen::figur::rechteck, 10, 10, 30, 30, 1);
   const std::vector<Sichtfall> faelle = {
       {"jenseits der Bitmap",
-       {figur_aus(figur::linie, -500, -500, -100, -400, 8), klein,
-        figur_aus(figur::kreis, 900, 10, 1500, 200, 3)},
+       {figur_aus(zeichnen::figur::linie, -500, -500, -100, -400, 8), klein,
+        figur_aus(zeichnen::figur::kreis, 900, 10, 1500, 200, 3)},
        {1}},
       {"unter einem späteren Rechteck",
-       {klein, figur_aus(figur::kreis, 12, 12, 28, 28, 2),
-        figur_aus(figur::rechteck, 0, 0, 100, 100, 1)},
+       {klein, figur_aus(zeichnen::figur::kreis, 12, 12, 28, 28, 2),
+        figur_aus(zeichnen::figur::rechteck, 0, 0, 100, 100, 1)},
        {2}},
-      {"unter einer späteren Ellipse", {klein, figur_aus(figur::kreis, -40, -40, 80, 80, 1)}, {1}},
+      {"unter einer späteren Ellipse",
+       {klein, figur_aus(zeichnen::figur::kreis, -40, -40, 80, 80, 1)},
+       {1}},
       {"unter zwei späteren Rechtecken, keinem allein",
-       {figur_aus(figur::rechteck, 40, 40, 60, 60, 1), figur_aus(figur::rechteck, 0, 0, 52, 120, 1),
-        figur_aus(figur::rechteck, 44, 0, 140, 120, 1)},
+       {figur_aus(zeichnen::figur::rechteck, 40, 40, 60, 60, 1),
+        figur_aus(zeichnen::figur::rechteck, 0, 0, 52, 120, 1),
+        figur_aus(zeichnen::figur::rechteck, 44, 0, 140, 120, 1)},
        {1, 2}},
       {"eine Ellipse, die die Bitmap umschließt, verdeckt alles davor",
-       {klein, klein, figur_aus(figur::kreis, kleinste, kleinste, groesste, groesste, groesste),
-        klein},
+       {klein, klein,
+        figur_aus(zeichnen::figur::kreis, kleinste, kleinste, groesste, groesste, groesste), klein},
        {2, 3}},
       {"ein breiter Stift über die ganze Bitmap",
-       {klein, figur_aus(figur::linie, -5, 150, groesste, 150, groesste), klein},
+       {klein, figur_aus(zeichnen::figur::linie, -5, 150, groesste, 150, groesste), klein},
        {1, 2}},
       {"eine Ellipse, in deren Rechteck, aber nicht in der die Bitmap liegt",
-       {klein, figur_aus(figur::kreis, -2000000000, -2000000000, 200000, 200000, 1)},
+       {klein, figur_aus(zeichnen::figur::kreis, -2000000000, -2000000000, 200000, 200000, 1)},
        {0}},
       {"ein Rechteck, das die Figur nur zum Teil deckt",
-       {klein, figur_aus(figur::rechteck, -50, -50, 450, 20, 1)},
+       {klein, figur_aus(zeichnen::figur::rechteck, -50, -50, 450, 20, 1)},
        {0, 1}},
   };
-  malen::Kacheln alle(bitmap_groesse);
+  zeichnen::Kacheln alle(bitmap_groesse);
   alle.alle_nehmen();
   for (const Sichtfall& fall : faelle) {
     std::vector<std::size_t> gemalt;
-    for (const malen::Zu_malen& z : malen::sichtbare_figuren(fall.figuren, 1, alle).figuren)
+    for (const zeichnen::Zu_malen& z : zeichnen::sichtbare_figuren(fall.figuren, 1, alle).figuren)
       gemalt.push_back(z.index);
     EXPECT_EQ(gemalt, fall.gemalt) << fall.fall;
   }
@@ -370,8 +378,8 @@ TEST(FigurenMalen, GemaltWirdNurWasZuSehenBleibt) {
 TEST(Kacheln, FlaechenEndenAmRandUndVerbindenGleicheZeilen) {
   struct Fall {
     const char* fall;
-    std::vector<malen::Bereich> genommen;
-    std::vector<malen::Bereich> flaechen;
+    std::vector<zeichnen::Bereich> genommen;
+    std::vector<zeichnen::Bereich> flaechen;
   };
   const std::vector<Fall> faelle = {
       {"nichts", {}, {}},
@@ -386,34 +394,34 @@ TEST(Kacheln, FlaechenEndenAmRandUndVerbindenGleicheZeilen) {
       {"jenseits der Bitmap", {{-50, -50, -1, 10}, {40, 0, 90, 90}}, {}},
   };
   for (const Fall& fall : faelle) {
-    malen::Kacheln kacheln(QSize(40, 36));
-    for (const malen::Bereich& b : fall.genommen) kacheln.nehmen(b);
+    zeichnen::Kacheln kacheln(QSize(40, 36));
+    for (const zeichnen::Bereich& b : fall.genommen) kacheln.nehmen(b);
     EXPECT_EQ(kacheln.flaechen(), fall.flaechen) << fall.fall;
     EXPECT_EQ(kacheln.leer(), fall.flaechen.empty()) << fall.fall;
   }
 }
 
 TEST(Kacheln, InnereUndGehalteneKacheln) {
-  malen::Kacheln kacheln(QSize(40, 36));
+  zeichnen::Kacheln kacheln(QSize(40, 36));
   // Not one tile lies wholly inside; the cut tiles at the edge count when
   // the area reaches the edge.
   EXPECT_EQ(kacheln.innere_nehmen({1, 0, 40, 15}), 0);
   EXPECT_EQ(kacheln.innere_nehmen({16, 16, 40, 36}), 4);
   EXPECT_EQ(kacheln.innere_nehmen({0, 16, 40, 36}), 2);
   EXPECT_EQ(kacheln.anzahl(), 6);
-  EXPECT_EQ(kacheln.flaechen(), (std::vector<malen::Bereich>{{0, 16, 40, 36}}));
+  EXPECT_EQ(kacheln.flaechen(), (std::vector<zeichnen::Bereich>{{0, 16, 40, 36}}));
   EXPECT_TRUE(kacheln.haelt({3, 20, 39, 35}));
   EXPECT_FALSE(kacheln.haelt({3, 15, 39, 35}));
   // Where a tile is missing, the test decides for the part of the area in it.
-  const malen::Bereich gedeckt{0, 10, 40, 16};
-  const auto in_gedeckt = [&](const malen::Bereich& teil) { return gedeckt.enthaelt(teil); };
+  const zeichnen::Bereich gedeckt{0, 10, 40, 16};
+  const auto in_gedeckt = [&](const zeichnen::Bereich& teil) { return gedeckt.enthaelt(teil); };
   EXPECT_TRUE(kacheln.haelt({3, 11, 39, 35}, in_gedeckt));
   EXPECT_FALSE(kacheln.haelt({3, 9, 39, 35}, in_gedeckt));
   kacheln.umkehren();
-  EXPECT_EQ(kacheln.flaechen(), (std::vector<malen::Bereich>{{0, 0, 40, 16}}));
+  EXPECT_EQ(kacheln.flaechen(), (std::vector<zeichnen::Bereich>{{0, 0, 40, 16}}));
   kacheln.alle_nehmen();
   EXPECT_TRUE(kacheln.alle());
-  EXPECT_EQ(kacheln.umriss(), (malen::Bereich{0, 0, 40, 36}));
+  EXPECT_EQ(kacheln.umriss(), (zeichnen::Bereich{0, 0, 40, 36}));
 }
 
 // The tiles where two bitmaps differ, or a transparent one was painted,
@@ -424,19 +432,19 @@ TEST(Kacheln, UnterschiedeUndBemaltesFindenIhreKacheln) {
   QImage zwei = eins.copy();
   zwei.setPixel(39, 35, qRgb(0, 0, 0));
   zwei.setPixel(17, 3, qRgb(255, 255, 254));
-  malen::Kacheln alles(eins.size());
+  zeichnen::Kacheln alles(eins.size());
   alles.unterschiede_nehmen(eins, zwei, {0, 0, 40, 36});
-  EXPECT_EQ(alles.flaechen(), (std::vector<malen::Bereich>{{16, 0, 32, 16}, {32, 32, 40, 36}}));
-  malen::Kacheln teil(eins.size());
+  EXPECT_EQ(alles.flaechen(), (std::vector<zeichnen::Bereich>{{16, 0, 32, 16}, {32, 32, 40, 36}}));
+  zeichnen::Kacheln teil(eins.size());
   teil.unterschiede_nehmen(eins, zwei, {0, 0, 20, 20});
-  EXPECT_EQ(teil.flaechen(), (std::vector<malen::Bereich>{{16, 0, 32, 16}}));
+  EXPECT_EQ(teil.flaechen(), (std::vector<zeichnen::Bereich>{{16, 0, 32, 16}}));
 
   QImage probe(40, 36, QImage::Format_ARGB32_Premultiplied);
   probe.fill(0);
   probe.setPixel(0, 20, qRgba(0, 0, 0, 255));
-  malen::Kacheln bemalt(probe.size());
+  zeichnen::Kacheln bemalt(probe.size());
   bemalt.bemalte_nehmen(probe, {0, 0, 40, 36});
-  EXPECT_EQ(bemalt.flaechen(), (std::vector<malen::Bereich>{{0, 16, 16, 32}}));
+  EXPECT_EQ(bemalt.flaechen(), (std::vector<zeichnen::Bereich>{{0, 16, 16, 32}}));
 }
 
 // ---- far figures cut down -------------------------------------------------------------
@@ -444,15 +452,15 @@ TEST(Kacheln, UnterschiedeUndBemaltesFindenIhreKacheln) {
 // Moving a far edge of a rectangle onto the frame around the bitmap keeps
 // every pixel: compared where the painter still draws the whole exactly.
 TEST(FigurenMalen, FernesRechteckHatDiePixelDesGanzen) {
-  const std::vector<Zeichnungselement> faelle = {
-      figur_aus(figur::rechteck, -60000, 100, 200, 50000, 1),
-      figur_aus(figur::rechteck, -60000, -60000, 60000, 60000, 3),
-      figur_aus(figur::rechteck, 150, -90000, 90000, 120, 7),
-      figur_aus(figur::rechteck, -20000, 30, 20000, 31, 0),
-      figur_aus(figur::rechteck, -40000, -40000, 400, 300, 20000),
+  const std::vector<zeichnen::Zeichnungselement> faelle = {
+      figur_aus(zeichnen::figur::rechteck, -60000, 100, 200, 50000, 1),
+      figur_aus(zeichnen::figur::rechteck, -60000, -60000, 60000, 60000, 3),
+      figur_aus(zeichnen::figur::rechteck, 150, -90000, 90000, 120, 7),
+      figur_aus(zeichnen::figur::rechteck, -20000, 30, 20000, 31, 0),
+      figur_aus(zeichnen::figur::rechteck, -40000, -40000, 400, 300, 20000),
       figur_aus(7, 100, 100, 70000, 250, 12),
   };
-  for (const Zeichnungselement& e : faelle) {
+  for (const zeichnen::Zeichnungselement& e : faelle) {
     const QImage ganz = einzeln_gemalt(e);
     EXPECT_EQ(zugeschnitten_gemalt(e), ganz)
         << e.startx << ", " << e.starty << ": " << unterschied(zugeschnitten_gemalt(e), ganz);
@@ -463,12 +471,12 @@ TEST(FigurenMalen, FernesRechteckHatDiePixelDesGanzen) {
 // it lies where its points lie: the pixels whose centres are within half
 // the pen's width of the segment.
 TEST(FigurenMalen, FerneLinieLiegtAufIhrerStrecke) {
-  const std::vector<Zeichnungselement> faelle = {
-      figur_aus(figur::linie, 2, -45741, 285, 514, 11),
-      figur_aus(figur::linie, 80, -50434, 245, 23670, 10),
-      figur_aus(figur::linie, -300000, 100, 300000, 200, 6),
+  const std::vector<zeichnen::Zeichnungselement> faelle = {
+      figur_aus(zeichnen::figur::linie, 2, -45741, 285, 514, 11),
+      figur_aus(zeichnen::figur::linie, 80, -50434, 245, 23670, 10),
+      figur_aus(zeichnen::figur::linie, -300000, 100, 300000, 200, 6),
   };
-  for (const Zeichnungselement& e : faelle) {
+  for (const zeichnen::Zeichnungselement& e : faelle) {
     const QImage bild = zugeschnitten_gemalt(e);
     const double dx = static_cast<double>(e.endx) - e.startx;
     const double dy = static_cast<double>(e.endy) - e.starty;
@@ -493,9 +501,10 @@ TEST(FigurenMalen, FerneEllipseZeigtIhrenRandUndIhrInneres) {
   bild.fill(Qt::red);
   {
     QPainter maler(&bild);
-    maler.setPen(malen::stift(Qt::black, 1));
+    maler.setPen(zeichnen::stift(Qt::black, 1));
     maler.setBrush(Qt::white);
-    malen::figur_malen(maler, figur::kreis, {-100000, 100}, {100400, 200}, 1, bild.size());
+    zeichnen::figur_malen(maler, zeichnen::figur::kreis, {-100000, 100}, {100400, 200}, 1,
+                          bild.size());
   }
   const auto zeilen = [&](int x, int von, int bis, QRgb farbe) {
     for (int y = von; y <= bis; ++y) {

@@ -33,10 +33,11 @@ constexpr std::int32_t groesste = std::numeric_limits<std::int32_t>::max();
 // Names must not depend on the locale; the tests that show it switch it.
 using merovalquint::test::Locale;
 
-Zeichnungselement figur_aus(std::int32_t figur, std::int32_t sx, std::int32_t sy, std::int32_t ex,
-                            std::int32_t ey, std::int32_t ebene, std::int32_t dick,
-                            std::int32_t nummer, std::string name = {}) {
-  Zeichnungselement e;
+zeichnen::Zeichnungselement figur_aus(std::int32_t figur, std::int32_t sx, std::int32_t sy,
+                                      std::int32_t ex, std::int32_t ey, std::int32_t ebene,
+                                      std::int32_t dick, std::int32_t nummer,
+                                      std::string name = {}) {
+  zeichnen::Zeichnungselement e;
   e.figur = figur;
   e.startx = sx;
   e.starty = sy;
@@ -85,18 +86,19 @@ class ZeichnungDatei : public ::testing::Test {
   }
 
   // The message of the failed read.
-  static std::string lesefehler(const fs::path& datei, std::vector<Zeichnungselement>& ziel) {
+  static std::string lesefehler(const fs::path& datei,
+                                std::vector<zeichnen::Zeichnungselement>& ziel) {
     try {
-      zeichnung_anhaengen(datei, ziel);
+      zeichnen::zeichnung_anhaengen(datei, ziel);
     } catch (const std::exception& fehler) {
       return fehler.what();
     }
     return "<kein Fehler>";
   }
 
-  static std::vector<Zeichnungselement> lesen(const fs::path& datei) {
-    std::vector<Zeichnungselement> ziel;
-    zeichnung_anhaengen(datei, ziel);
+  static std::vector<zeichnen::Zeichnungselement> lesen(const fs::path& datei) {
+    std::vector<zeichnen::Zeichnungselement> ziel;
+    zeichnen::zeichnung_anhaengen(datei, ziel);
     return ziel;
   }
 };
@@ -104,10 +106,10 @@ class ZeichnungDatei : public ::testing::Test {
 // ---- file name ---------------------------------------------------------------
 
 TEST_F(ZeichnungDatei, DateinameIstBasisMitEndung) {
-  EXPECT_EQ(zeichnung_dateiname(QStringLiteral("D:\\Feste\\Sommer")),
+  EXPECT_EQ(zeichnen::zeichnung_dateiname(QStringLiteral("D:\\Feste\\Sommer")),
             fs::path("D:\\Feste\\Sommer_zeichnung.xml"));
-  EXPECT_EQ(zeichnung_dateiname(QString()), fs::path("_zeichnung.xml"));
-  EXPECT_EQ(zeichnung_dateiname(QStringLiteral("/Fäste/Größe")),
+  EXPECT_EQ(zeichnen::zeichnung_dateiname(QString()), fs::path("_zeichnung.xml"));
+  EXPECT_EQ(zeichnen::zeichnung_dateiname(QStringLiteral("/Fäste/Größe")),
             fs::path("/Fäste/Größe_zeichnung.xml"));
 }
 
@@ -116,7 +118,7 @@ TEST_F(ZeichnungDatei, DateinameIstBasisMitEndung) {
 TEST_F(ZeichnungDatei, DateinameIstInJederLocaleDerselbe) {
   for (const char* name : {"C", "C.UTF-8"}) {
     Locale locale(name);
-    EXPECT_EQ(zeichnung_dateiname(QStringLiteral("/Feste/Gartenfest Müller")),
+    EXPECT_EQ(zeichnen::zeichnung_dateiname(QStringLiteral("/Feste/Gartenfest Müller")),
               fs::path("/Feste/Gartenfest M\xC3\xBCller_zeichnung.xml"))
         << name;
   }
@@ -140,13 +142,13 @@ TEST_F(ZeichnungDatei, NurEineGewoehnlicheDateiGiltAlsVorhanden) {
 // ---- writer ------------------------------------------------------------------
 
 TEST_F(ZeichnungDatei, SchreibtJedeFigurMitAttributUndAchtKindernInFesterFolge) {
-  const std::vector<Zeichnungselement> zeichnung = {
+  const std::vector<zeichnen::Zeichnungselement> zeichnung = {
       figur_aus(2, 10, 20, 110, 70, 1, 3, 0),
       figur_aus(0, -5, -6, -7, -8, 1, 8, 0),
       figur_aus(9, 1, 2, 3, 4, -3, 0, 77, "Tür"),
   };
   const fs::path datei = pfad("F_zeichnung.xml");
-  zeichnung_schreiben(zeichnung, datei);
+  zeichnen::zeichnung_schreiben(zeichnung, datei);
 
   const std::string bytes = inhalt(datei);
   EXPECT_FALSE(bytes.starts_with("<?xml")) << bytes;
@@ -179,7 +181,7 @@ TEST_F(ZeichnungDatei, SchreibtJedeFigurMitAttributUndAchtKindernInFesterFolge) 
 
 TEST_F(ZeichnungDatei, LeereZeichnungErsetztDieDateiDurchDieLeereWurzel) {
   const fs::path datei = schreiben(zeichnung_xml(figur_xml() + figur_xml()));
-  zeichnung_schreiben({}, datei);
+  zeichnen::zeichnung_schreiben({}, datei);
   EXPECT_TRUE(lesen(datei).empty());
   plattform::Xml_dokument dokument;
   dokument.laden(datei);
@@ -187,14 +189,15 @@ TEST_F(ZeichnungDatei, LeereZeichnungErsetztDieDateiDurchDieLeereWurzel) {
 }
 
 TEST_F(ZeichnungDatei, ZweimalGespeichertGibtDieselbenBytes) {
-  const std::vector<Zeichnungselement> zeichnung = {figur_aus(1, 1, 2, 3, 4, 1, 2, 0, "a&b<c>")};
-  zeichnung_schreiben(zeichnung, pfad("a.xml"));
-  zeichnung_schreiben(zeichnung, pfad("b.xml"));
+  const std::vector<zeichnen::Zeichnungselement> zeichnung = {
+      figur_aus(1, 1, 2, 3, 4, 1, 2, 0, "a&b<c>")};
+  zeichnen::zeichnung_schreiben(zeichnung, pfad("a.xml"));
+  zeichnen::zeichnung_schreiben(zeichnung, pfad("b.xml"));
   EXPECT_EQ(inhalt(pfad("a.xml")), inhalt(pfad("b.xml")));
 }
 
 TEST_F(ZeichnungDatei, RundreiseGibtDieselbenFigurenInDerselbenFolge) {
-  const std::vector<Zeichnungselement> zeichnung = {
+  const std::vector<zeichnen::Zeichnungselement> zeichnung = {
       figur_aus(1, 0, 0, 0, 0, 1, 1, 0),
       figur_aus(0, -10, -20, -30, -40, 1, 8, 0),
       figur_aus(2, kleinste, groesste, groesste, kleinste, kleinste, groesste, kleinste),
@@ -203,13 +206,13 @@ TEST_F(ZeichnungDatei, RundreiseGibtDieselbenFigurenInDerselbenFolge) {
       figur_aus(1, 5, 6, 7, 8, 2, 0, 1, "<&>\"'"),
   };
   const fs::path datei = pfad("F_zeichnung.xml");
-  zeichnung_schreiben(zeichnung, datei);
+  zeichnen::zeichnung_schreiben(zeichnung, datei);
   EXPECT_EQ(lesen(datei), zeichnung);
 
   // Reading appends behind what the list holds; twice gives every figure twice.
-  std::vector<Zeichnungselement> ziel = {figur_aus(1, 9, 9, 9, 9, 1, 1, 0)};
-  zeichnung_anhaengen(datei, ziel);
-  zeichnung_anhaengen(datei, ziel);
+  std::vector<zeichnen::Zeichnungselement> ziel = {figur_aus(1, 9, 9, 9, 9, 1, 1, 0)};
+  zeichnen::zeichnung_anhaengen(datei, ziel);
+  zeichnen::zeichnung_anhaengen(datei, ziel);
   ASSERT_EQ(ziel.size(), 1 + 2 * zeichnung.size());
   EXPECT_EQ(ziel.front(), figur_aus(1, 9, 9, 9, 9, 1, 1, 0));
   EXPECT_TRUE(std::equal(zeichnung.begin(), zeichnung.end(), ziel.begin() + 1));
@@ -219,20 +222,20 @@ TEST_F(ZeichnungDatei, RundreiseGibtDieselbenFigurenInDerselbenFolge) {
 // The parser would make a line feed of a written carriage return and drop
 // a name of white space alone.
 TEST_F(ZeichnungDatei, NamenMitTabsUndZeilenendenKommenUnveraendertZurueck) {
-  std::vector<Zeichnungselement> zeichnung;
+  std::vector<zeichnen::Zeichnungselement> zeichnung;
   for (const char* name :
        {"\t", "\r", "\r\n", "\n", " \t ", "a\tb", "Zeile 1\r\nZeile 2", "\t\t"}) {
     zeichnung.push_back(figur_aus(1, 1, 2, 3, 4, 1, 1, 0, name));
   }
   const fs::path datei = pfad("F_zeichnung.xml");
-  zeichnung_schreiben(zeichnung, datei);
+  zeichnen::zeichnung_schreiben(zeichnung, datei);
   EXPECT_EQ(lesen(datei), zeichnung);
 }
 
 // The size that decides whether a loaded file could be saved again is
 // counted, not written: it must be the size the writer writes.
 TEST_F(ZeichnungDatei, GezaehlteGroesseIstDieGeschriebene) {
-  const std::vector<std::vector<Zeichnungselement>> zeichnungen = {
+  const std::vector<std::vector<zeichnen::Zeichnungselement>> zeichnungen = {
       {},
       {figur_aus(0, 0, 0, 0, 0, 0, 0, 0)},
       {figur_aus(2, kleinste, groesste, -1, 10, kleinste, groesste, 123456),
@@ -241,8 +244,8 @@ TEST_F(ZeichnungDatei, GezaehlteGroesseIstDieGeschriebene) {
   };
   const fs::path datei = pfad("F_zeichnung.xml");
   for (const auto& zeichnung : zeichnungen) {
-    zeichnung_schreiben(zeichnung, datei);
-    EXPECT_EQ(zeichnung_groesse(zeichnung), fs::file_size(datei)) << zeichnung.size();
+    zeichnen::zeichnung_schreiben(zeichnung, datei);
+    EXPECT_EQ(zeichnen::zeichnung_groesse(zeichnung), fs::file_size(datei)) << zeichnung.size();
   }
 }
 
@@ -254,16 +257,16 @@ TEST_F(ZeichnungDatei, NamenKommenInJederLocaleUnveraendert) {
 }
 
 TEST_F(ZeichnungDatei, FehlgeschlagenesSpeichernLaesstDieAlteDateiStehen) {
-  const std::vector<Zeichnungselement> neu = {figur_aus(1, 1, 1, 1, 1, 1, 1, 0)};
+  const std::vector<zeichnen::Zeichnungselement> neu = {figur_aus(1, 1, 1, 1, 1, 1, 1, 0)};
   // A folder under the file's name: the new file cannot be put in place.
   fs::create_directory(pfad("Ordner_zeichnung.xml"));
-  EXPECT_ANY_THROW(zeichnung_schreiben(neu, pfad("Ordner_zeichnung.xml")));
+  EXPECT_ANY_THROW(zeichnen::zeichnung_schreiben(neu, pfad("Ordner_zeichnung.xml")));
   EXPECT_TRUE(fs::is_directory(pfad("Ordner_zeichnung.xml")));
 
   try {
-    zeichnung_schreiben(neu, pfad("fehlt/F_zeichnung.xml"));
+    zeichnen::zeichnung_schreiben(neu, pfad("fehlt/F_zeichnung.xml"));
     ADD_FAILURE() << "kein Fehler";
-  } catch (const Zeichnung_fehler& fehler) {
+  } catch (const zeichnen::Zeichnung_fehler& fehler) {
     EXPECT_EQ(fehler.what(), "Die Datei \"" + pfad("fehlt/F_zeichnung.xml").string() +
                                  "\" konnte nicht gespeichert werden: Die Datei oder der Ordner "
                                  "existiert nicht");
@@ -272,11 +275,11 @@ TEST_F(ZeichnungDatei, FehlgeschlagenesSpeichernLaesstDieAlteDateiStehen) {
   // Too many figures: refused before the disk is touched.
   const std::string alt = zeichnung_xml(figur_xml("3"));
   const fs::path datei = schreiben(alt);
-  const std::vector<Zeichnungselement> zu_viele(hoechstzahl_figuren + 1);
+  const std::vector<zeichnen::Zeichnungselement> zu_viele(zeichnen::hoechstzahl_figuren + 1);
   try {
-    zeichnung_schreiben(zu_viele, datei);
+    zeichnen::zeichnung_schreiben(zu_viele, datei);
     ADD_FAILURE() << "kein Fehler";
-  } catch (const Zeichnung_fehler& fehler) {
+  } catch (const zeichnen::Zeichnung_fehler& fehler) {
     EXPECT_STREQ(fehler.what(), "Die Zeichnung hat 100001 Figuren, erlaubt sind höchstens 100000");
   }
   EXPECT_EQ(inhalt(datei), alt);
@@ -289,9 +292,9 @@ TEST_F(ZeichnungDatei, SchreibgeschuetzteDateiBleibtUnveraendert) {
   const fs::path datei = schreiben(alt);
   fs::permissions(datei, fs::perms::owner_read);
   try {
-    zeichnung_schreiben({}, datei);
+    zeichnen::zeichnung_schreiben({}, datei);
     ADD_FAILURE() << "kein Fehler";
-  } catch (const Zeichnung_fehler& fehler) {
+  } catch (const zeichnen::Zeichnung_fehler& fehler) {
     EXPECT_EQ(fehler.what(), "Die Datei \"" + datei.string() +
                                  "\" konnte nicht gespeichert werden: Die Datei ist "
                                  "schreibgeschützt");
@@ -304,11 +307,11 @@ TEST_F(ZeichnungDatei, SchreibgeschuetzteDateiBleibtUnveraendert) {
 struct Lesbar {
   const char* fall;
   std::string xml;
-  Zeichnungselement erwartet;
+  zeichnen::Zeichnungselement erwartet;
 };
 
 TEST_F(ZeichnungDatei, LiestKinderNachNamenUndJedesWurzelkindAlsFigur) {
-  const Zeichnungselement standard = figur_aus(1, 1, 2, 3, 4, 1, 1, 0);
+  const zeichnen::Zeichnungselement standard = figur_aus(1, 1, 2, 3, 4, 1, 1, 0);
   const std::vector<Lesbar> faelle = {
       {"wie geschrieben", zeichnung_xml(figur_xml()), standard},
       {"andere Reihenfolge",
@@ -343,8 +346,8 @@ TEST_F(ZeichnungDatei, LiestKinderNachNamenUndJedesWurzelkindAlsFigur) {
 }
 
 TEST_F(ZeichnungDatei, LeereWurzelHaengtNichtsAn) {
-  std::vector<Zeichnungselement> ziel = {figur_aus(1, 9, 9, 9, 9, 1, 1, 0)};
-  zeichnung_anhaengen(schreiben("<Zeichnung/>"), ziel);
+  std::vector<zeichnen::Zeichnungselement> ziel = {figur_aus(1, 9, 9, 9, 9, 1, 1, 0)};
+  zeichnen::zeichnung_anhaengen(schreiben("<Zeichnung/>"), ziel);
   EXPECT_EQ(ziel.size(), 1u);
 }
 
@@ -392,9 +395,9 @@ TEST_F(ZeichnungDatei, ZahlenNachDenRegelnVonStrToInt) {
   for (const Zahltext& fall : faelle) {
     SCOPED_TRACE(fall.text);
     const fs::path datei = schreiben(zeichnung_xml(figur_xml(fall.text)));
-    std::vector<Zeichnungselement> ziel;
+    std::vector<zeichnen::Zeichnungselement> ziel;
     if (*fall.fehler == '\0') {
-      zeichnung_anhaengen(datei, ziel);
+      zeichnen::zeichnung_anhaengen(datei, ziel);
       ASSERT_EQ(ziel.size(), 1u);
       EXPECT_EQ(ziel.front().dick, fall.wert);
     } else {
@@ -453,14 +456,14 @@ TEST_F(ZeichnungDatei, FehlerNenntDieUrsacheUndHaengtNichtsAn) {
   for (const Lesefehler& fall : faelle) {
     SCOPED_TRACE(fall.fall);
     const fs::path datei = schreiben(fall.xml);
-    std::vector<Zeichnungselement> ziel = {figur_aus(2, 0, 0, 0, 0, 0, 0, 0)};
+    std::vector<zeichnen::Zeichnungselement> ziel = {figur_aus(2, 0, 0, 0, 0, 0, 0, 0)};
     const std::string meldung = lesefehler(datei, ziel);
     if (fall.nur_anfang) {
       EXPECT_TRUE(meldung.starts_with(fall.meldung)) << meldung;
     } else {
       EXPECT_EQ(meldung, fall.meldung);
     }
-    EXPECT_EQ(ziel, std::vector<Zeichnungselement>{figur_aus(2, 0, 0, 0, 0, 0, 0, 0)});
+    EXPECT_EQ(ziel, std::vector<zeichnen::Zeichnungselement>{figur_aus(2, 0, 0, 0, 0, 0, 0, 0)});
   }
 }
 
@@ -469,14 +472,14 @@ TEST_F(ZeichnungDatei, FehlerNenntDieUrsacheUndHaengtNichtsAn) {
 // What a read leaves: the figures appended, or the message.
 template <typename Leser>
 std::string ergebnis(Leser&& leser, const fs::path& datei) {
-  std::vector<Zeichnungselement> ziel = {figur_aus(2, 0, 0, 0, 0, 0, 0, 0, "vorher")};
+  std::vector<zeichnen::Zeichnungselement> ziel = {figur_aus(2, 0, 0, 0, 0, 0, 0, 0, "vorher")};
   std::string text;
   try {
     leser(datei, ziel);
   } catch (const std::exception& fehler) {
     text = std::string("Fehler: ") + fehler.what() + "\n";
   }
-  for (const Zeichnungselement& e : ziel) {
+  for (const zeichnen::Zeichnungselement& e : ziel) {
     for (const std::int32_t zahl :
          {e.figur, e.startx, e.starty, e.endx, e.endy, e.ebene, e.dick, e.nummer})
       text += std::to_string(zahl) + " ";
@@ -497,7 +500,7 @@ TEST_F(ZeichnungDatei, LiestUndVerweigertWieDerBaum) {
   for (int i = 0; i < 30000; ++i) viele += element_xml(" Figur=\"" + std::to_string(i % 3) + "\"");
   const std::string langer_name(3 << 20, 'n');
   std::string zu_viele;
-  for (std::size_t i = 0; i <= hoechstzahl_figuren; ++i) zu_viele += f;
+  for (std::size_t i = 0; i <= zeichnen::hoechstzahl_figuren; ++i) zu_viele += f;
   const std::vector<std::pair<const char*, std::string>> faelle = {
       {"leer", ""},
       {"leere Wurzel", "<Zeichnung/>"},
@@ -553,11 +556,13 @@ TEST_F(ZeichnungDatei, LiestUndVerweigertWieDerBaum) {
       {"langer Name", mit_name(langer_name)},
       {"langer Name mit Verweisen", mit_name(langer_name + "&amp;")},
       {"zu viele Figuren", zeichnung_xml(zu_viele)},
-      {"beim Speichern zu groß", mit_name("a" + std::string(hoechste_dateigroesse / 5 + 1, '\t'))},
+      {"beim Speichern zu groß",
+       mit_name("a" + std::string(zeichnen::hoechste_dateigroesse / 5 + 1, '\t'))},
   };
   for (const auto& [fall, xml] : faelle) {
     const fs::path datei = schreiben(xml);
-    EXPECT_EQ(ergebnis(zeichnung_anhaengen, datei), ergebnis(zeichnung_baum::anhaengen, datei))
+    EXPECT_EQ(ergebnis(zeichnen::zeichnung_anhaengen, datei),
+              ergebnis(zeichnung_baum::anhaengen, datei))
         << fall;
   }
 }
@@ -566,9 +571,9 @@ TEST_F(ZeichnungDatei, LiestUndVerweigertWieDerBaum) {
 
 TEST_F(ZeichnungDatei, ZuVieleFigurenWerdenAbgewiesenBevorEineAngehaengtWird) {
   std::string kinder;
-  for (std::size_t i = 0; i <= hoechstzahl_figuren; ++i) kinder += "<e/>";
+  for (std::size_t i = 0; i <= zeichnen::hoechstzahl_figuren; ++i) kinder += "<e/>";
   const fs::path datei = schreiben(zeichnung_xml(kinder));
-  std::vector<Zeichnungselement> ziel;
+  std::vector<zeichnen::Zeichnungselement> ziel;
   EXPECT_EQ(lesefehler(datei, ziel), "Die Datei \"" + datei.string() +
                                          "\" hat 100001 Figuren, erlaubt sind höchstens 100000");
   EXPECT_TRUE(ziel.empty());
@@ -576,8 +581,8 @@ TEST_F(ZeichnungDatei, ZuVieleFigurenWerdenAbgewiesenBevorEineAngehaengtWird) {
 
 TEST_F(ZeichnungDatei, ZuGrosseDateiWirdNichtGelesen) {
   const fs::path datei = schreiben(zeichnung_xml(figur_xml()));
-  fs::resize_file(datei, hoechste_dateigroesse + 1);  // sparse, so cheap
-  std::vector<Zeichnungselement> ziel;
+  fs::resize_file(datei, zeichnen::hoechste_dateigroesse + 1);  // sparse, so cheap
+  std::vector<zeichnen::Zeichnungselement> ziel;
   EXPECT_EQ(lesefehler(datei, ziel), "Die Datei \"" + datei.string() +
                                          "\" ist mit 67108865 Bytes zu groß für eine Zeichnung, "
                                          "erlaubt sind höchstens 67108864 Bytes");
@@ -588,7 +593,7 @@ TEST_F(ZeichnungDatei, TiefeVerschachtelungIstEinFehlerKeinAbsturz) {
   std::string tief;
   for (int i = 0; i < 200000; ++i) tief += "<a>";
   for (int i = 0; i < 200000; ++i) tief += "</a>";
-  std::vector<Zeichnungselement> ziel;
+  std::vector<zeichnen::Zeichnungselement> ziel;
   EXPECT_EQ(lesefehler(schreiben(zeichnung_xml(figur_xml(tief))), ziel),
             "Element \"dick\" enthält keinen einzelnen Textknoten");
   EXPECT_EQ(lesefehler(schreiben(zeichnung_xml(tief)), ziel),
@@ -602,13 +607,14 @@ TEST_F(ZeichnungDatei, VerboteneZeichenImNamenLadenNichtsUndSpeichernBleibtMoegl
   for (const char* name : {"&#1;", "&#xFFFE;", "&#xD800;", "a&#0;", "M&uuml;ller"}) {
     const fs::path datei = schreiben(
         zeichnung_xml(figur_xml() + figur_xml() + element_xml(" Figur=\"2\"", "3", name)));
-    std::vector<Zeichnungselement> ziel = {figur_aus(1, 9, 9, 9, 9, 1, 1, 0)};
+    std::vector<zeichnen::Zeichnungselement> ziel = {figur_aus(1, 9, 9, 9, 9, 1, 1, 0)};
     const std::string meldung = lesefehler(datei, ziel);
     EXPECT_TRUE(meldung.starts_with("Die Datei \"" + datei.string() +
                                     "\" ist kein wohlgeformtes XML-Dokument: "))
         << meldung;
-    EXPECT_EQ(ziel, std::vector<Zeichnungselement>{figur_aus(1, 9, 9, 9, 9, 1, 1, 0)}) << name;
-    zeichnung_schreiben(ziel, pfad("G_zeichnung.xml"));
+    EXPECT_EQ(ziel, std::vector<zeichnen::Zeichnungselement>{figur_aus(1, 9, 9, 9, 9, 1, 1, 0)})
+        << name;
+    zeichnen::zeichnung_schreiben(ziel, pfad("G_zeichnung.xml"));
     EXPECT_EQ(lesen(pfad("G_zeichnung.xml")), ziel) << name;
   }
 }
@@ -617,10 +623,10 @@ TEST_F(ZeichnungDatei, VerboteneZeichenImNamenLadenNichtsUndSpeichernBleibtMoegl
 // need more than that limit for (each tab is written as a reference):
 // such a file is refused, one whose figures fit is read.
 TEST_F(ZeichnungDatei, WasBeimSpeichernZuGrossWuerdeWirdNichtGeladen) {
-  const std::size_t laenge = hoechste_dateigroesse / 5 + 1;
+  const std::size_t laenge = zeichnen::hoechste_dateigroesse / 5 + 1;
   const fs::path tabs =
       schreiben(zeichnung_xml(element_xml(" Figur=\"1\"", "1", "a" + std::string(laenge, '\t'))));
-  std::vector<Zeichnungselement> ziel = {figur_aus(1, 9, 9, 9, 9, 1, 1, 0)};
+  std::vector<zeichnen::Zeichnungselement> ziel = {figur_aus(1, 9, 9, 9, 9, 1, 1, 0)};
   const std::string meldung = lesefehler(tabs, ziel);
   EXPECT_TRUE(meldung.starts_with("Die Datei \"" + tabs.string() + "\" ergäbe beim Speichern "))
       << meldung.substr(0, 200);
@@ -632,16 +638,16 @@ TEST_F(ZeichnungDatei, WasBeimSpeichernZuGrossWuerdeWirdNichtGeladen) {
 
   const fs::path buchstaben = schreiben(
       zeichnung_xml(element_xml(" Figur=\"1\"", "1", std::string(laenge, 'a'))), "B_zeichnung.xml");
-  zeichnung_anhaengen(buchstaben, ziel);
+  zeichnen::zeichnung_anhaengen(buchstaben, ziel);
   ASSERT_EQ(ziel.size(), 2u);
   EXPECT_EQ(ziel.back().name.size(), laenge);
 }
 
 TEST_F(ZeichnungDatei, GroessteErlaubteZahlVonFigurenWirdGelesen) {
-  const std::vector<Zeichnungselement> zeichnung(hoechstzahl_figuren,
-                                                 figur_aus(1, -1, 2, 3, 4, 1, 8, 0));
+  const std::vector<zeichnen::Zeichnungselement> zeichnung(zeichnen::hoechstzahl_figuren,
+                                                           figur_aus(1, -1, 2, 3, 4, 1, 8, 0));
   const fs::path datei = pfad("F_zeichnung.xml");
-  zeichnung_schreiben(zeichnung, datei);
+  zeichnen::zeichnung_schreiben(zeichnung, datei);
   EXPECT_EQ(lesen(datei), zeichnung);
 }
 

@@ -45,7 +45,7 @@ struct Fenster {
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
   }
-  Zeichenflaeche* bild() const { return f.flaeche; }
+  zeichnen::Zeichenflaeche* bild() const { return f.flaeche; }
   QRgb pixel(int x, int y) const { return bild()->bitmap().pixel(x, y); }
 };
 
@@ -95,7 +95,7 @@ class Test_zeichnung_editor : public QObject {
     QFETCH(QString, ribbon_text);
     QFETCH(bool, radio);
     const auto zeilen = zeichnen::aktionen();
-    QCOMPARE(zeilen.size(), malen::werkzeuge().size() + 2);
+    QCOMPARE(zeilen.size(), zeichnen::werkzeuge().size() + 2);
     const auto wo = static_cast<std::size_t>(stelle < 0 ? std::ssize(zeilen) + stelle : stelle);
     const plattform::Aktionseintrag& e = zeilen[wo].eintrag;
     QCOMPARE(QString::fromLatin1(e.name), QString::fromLatin1(QTest::currentDataTag()));
@@ -118,15 +118,15 @@ class Test_zeichnung_editor : public QObject {
   // is open.
   void jedeFigurartIstEinWerkzeug() {
     Fenster w;
-    QCOMPARE(w.f.zug().art, figur::rechteck);
-    for (const malen::Werkzeug& werkzeug : malen::werkzeuge()) {
+    QCOMPARE(w.f.zug().art, zeichnen::figur::rechteck);
+    for (const zeichnen::Werkzeug& werkzeug : zeichnen::werkzeuge()) {
       QAction* aktion = w.f.aktion(werkzeug.knopf.name);
       QVERIFY(aktion);
-      QCOMPARE(aktion->isChecked(), werkzeug.art == figur::rechteck);
+      QCOMPARE(aktion->isChecked(), werkzeug.art == zeichnen::figur::rechteck);
       QVERIFY(!aktion->isEnabled());
     }
     w.f.freigeben();
-    for (const malen::Werkzeug& werkzeug : malen::werkzeuge()) {
+    for (const zeichnen::Werkzeug& werkzeug : zeichnen::werkzeuge()) {
       w.f.aktion(werkzeug.knopf.name)->trigger();
       QCOMPARE(w.f.zug().art, werkzeug.art);
       QVERIFY(w.f.aktion(werkzeug.knopf.name)->isChecked());
@@ -354,7 +354,7 @@ class Test_zeichnung_editor : public QObject {
     w.f.dicke->setValue(3);
     std::mt19937 zufall(static_cast<std::uint32_t>(art) + 7);
     std::uniform_int_distribution<std::int32_t> x(-50, 700), y(-50, 500), kind(0, 3), dick(-1, 9);
-    std::vector<Zeichnungselement> figuren;
+    std::vector<zeichnen::Zeichnungselement> figuren;
     figuren.reserve(400);
     for (int i = 0; i < 400; ++i)
       figuren.push_back(
@@ -406,7 +406,8 @@ class Test_zeichnung_editor : public QObject {
     QDir::setCurrent(vorher);
     QVERIFY(geschrieben);
     // Loading replaces: the file's one figure, however often it is loaded.
-    QCOMPARE(w.f.zeichnung, std::vector<Zeichnungselement>{figur_aus(1, 10, 10, 40, 30, 1)});
+    QCOMPARE(w.f.zeichnung,
+             std::vector<zeichnen::Zeichnungselement>{figur_aus(1, 10, 10, 40, 30, 1)});
   }
 
   // A failed save or load leaves the figures in memory and on the surface
@@ -447,7 +448,7 @@ class Test_zeichnung_editor : public QObject {
     if (!datei.isEmpty()) datei_schreiben(zeichnungsdatei, datei);
     w.f.freigeben();
     linke_ziehen(w, {200, 200}, {{260, 240}}, {260, 240});
-    const std::vector<Zeichnungselement> figuren = w.f.zeichnung;
+    const std::vector<zeichnen::Zeichnungselement> figuren = w.f.zeichnung;
     const QImage bild = w.bild()->bitmap();
 
     auto box = std::make_shared<Gelesene_box>();
@@ -471,8 +472,8 @@ class Test_zeichnung_editor : public QObject {
     datei_schreiben(
         ordner.filePath(QStringLiteral("Fest_zeichnung.xml")),
         zeichnung_xml(figur_xml(1, 10, 10, 50, 50) + figur_xml(0, 10, 80, 90, 80, "3")));
-    const std::vector<Zeichnungselement> aus_der_datei = {figur_aus(1, 10, 10, 50, 50, 1),
-                                                          figur_aus(0, 10, 80, 90, 80, 3)};
+    const std::vector<zeichnen::Zeichnungselement> aus_der_datei = {
+        figur_aus(1, 10, 10, 50, 50, 1), figur_aus(0, 10, 80, 90, 80, 3)};
     for (int mal = 0; mal < 2; ++mal) {
       w.f.aktion("act_loadimage")->trigger();
       QCOMPARE(w.f.zeichnung, aus_der_datei);
@@ -525,7 +526,7 @@ class Test_zeichnung_editor : public QObject {
       w.f.aktion("act_loadimage")->trigger();
     }
     linke_ziehen(w, {100, 100}, {{160, 140}}, {160, 140});
-    const std::vector<Zeichnungselement> figuren = w.f.zeichnung;
+    const std::vector<zeichnen::Zeichnungselement> figuren = w.f.zeichnung;
 
     {
       const Antworten gesehen({antwort});
@@ -563,7 +564,7 @@ class Test_zeichnung_editor : public QObject {
   void sanduhrWaehrendDesLadens() {
     struct Zeuge : Zeichentisch {
       QList<Qt::CursorShape> gesehen;
-      Zeichenflaeche& leinwand() override {
+      zeichnen::Zeichenflaeche& leinwand() override {
         merken();
         return Zeichentisch::leinwand();
       }
