@@ -145,7 +145,8 @@ std::vector<std::string> tags(std::int64_t personen) {
 std::filesystem::path geschriebene_datei(std::int64_t personen) {
   auto datei = arbeitsordner() / ("vorlage_" + std::to_string(personen) + ".xml");
   if (!std::filesystem::exists(datei))
-    matrixdatei::schreiben(q(datei), static_cast<std::int32_t>(personen), matrix(personen));
+    personen::matrixdatei::schreiben(q(datei), static_cast<std::int32_t>(personen),
+                                     matrix(personen));
   return datei;
 }
 
@@ -196,7 +197,7 @@ std::filesystem::path schreiben_messen(benchmark::State& state, const char* name
 }
 
 void BM_Matrixdatei_schreiben(benchmark::State& state) {
-  schreiben_messen(state, "schicht_matrix.xml", &matrixdatei::schreiben);
+  schreiben_messen(state, "schicht_matrix.xml", &personen::matrixdatei::schreiben);
 }
 
 // The former writer: the whole document as a tree, then saved at once.
@@ -243,7 +244,9 @@ void lesen_messen(benchmark::State& state, Leser&& leser) {
   dateizaehler(state, datei, megabyte);
 }
 
-void BM_Matrixdatei_lesen(benchmark::State& state) { lesen_messen(state, matrixdatei::lesen); }
+void BM_Matrixdatei_lesen(benchmark::State& state) {
+  lesen_messen(state, personen::matrixdatei::lesen);
+}
 
 // The former reader: the whole file as a tree.
 void BM_Matrixdatei_lesen_bisher(benchmark::State& state) {
@@ -310,13 +313,14 @@ class Bilderzaehler : public QObject {
 enum Weg : std::int64_t { sortieren = 0, durchgaenge = 1 };
 
 Startmatrix erstellen(Weg weg, const std::vector<std::int32_t>& werte) {
-  return weg == sortieren ? Matrix::erstellen(werte) : merovalquint::durchgaenge::erstellen(werte);
+  return weg == sortieren ? personen::Matrix::erstellen(werte)
+                          : merovalquint::durchgaenge::erstellen(werte);
 }
 
 std::vector<std::int32_t> nachbarn(Weg weg, std::int32_t i,
                                    const std::vector<std::int32_t>& werte) {
   const std::int32_t punkte_i = werte[static_cast<std::size_t>(i)];
-  return weg == sortieren ? Matrix::nachbarn(i, punkte_i, werte)
+  return weg == sortieren ? personen::Matrix::nachbarn(i, punkte_i, werte)
                           : merovalquint::durchgaenge::nachbarn(i, punkte_i, werte);
 }
 
@@ -333,22 +337,22 @@ void BM_Aufbau_ohne_Anzeige(benchmark::State& state) {
   const auto werte = punkte(state.range(0));
   const auto weg = static_cast<Weg>(state.range(1));
   const auto n = static_cast<std::int32_t>(werte.size());
-  Tdlg_matrix fenster;
+  personen::Tdlg_matrix fenster;
   fenster.pgb_matrix->maximum_setzen(n - 2);
   fenster.pgb_person->maximum_setzen(n - 2);
-  dlg_matrix = &fenster;
+  personen::dlg_matrix = &fenster;
   for (auto _ : state) {
     Startmatrix matrix;
     for (std::int32_t i = 0; i < n; ++i) matrix.push_back(nachbarn(weg, i, werte));
     benchmark::DoNotOptimize(matrix);
   }
-  dlg_matrix = nullptr;
+  personen::dlg_matrix = nullptr;
 }
 
 // What one picture of a bar costs: the price of every pixel step the bars
 // would paint if they painted each one.
 void BM_Bild_eines_Balkens(benchmark::State& state) {
-  Tdlg_matrix fenster;
+  personen::Tdlg_matrix fenster;
   fenster.pgb_matrix->maximum_setzen(1);
   fenster.show();
   QCoreApplication::processEvents();

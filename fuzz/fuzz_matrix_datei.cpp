@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   std::optional<Startmatrix> matrix;
   std::string meldung;
   try {
-    matrix = matrixdatei::lesen(datei.name());
+    matrix = personen::matrixdatei::lesen(datei.name());
   } catch (const std::runtime_error& fehler) {
     meldung = fehler.what();
   }
@@ -53,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     fuzz::verletzt("der Leser meldet \"" + meldung + "\", der Baum \"" + baum_meldung + "\"");
   if (!matrix || !ist_ganz(*matrix)) return 0;
   const auto n = static_cast<std::int32_t>(matrix->size());
-  matrixdatei::schreiben(zurueck.name(), n, *matrix);
-  fuzz::pruefen(matrixdatei::lesen(zurueck.name()) == *matrix,
+  personen::matrixdatei::schreiben(zurueck.name(), n, *matrix);
+  fuzz::pruefen(personen::matrixdatei::lesen(zurueck.name()) == *matrix,
                 "die gespeicherte Matrix kommt verändert zurück");
   const std::string geschrieben = datei_inhalt(zurueck.pfad());
   matrix_baum::schreiben(zurueck.name(), n, *matrix);

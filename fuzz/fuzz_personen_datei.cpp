@@ -16,15 +16,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   std::optional<Personendaten> alles;
   std::optional<std::vector<std::int32_t>> punkte;
   try {
-    alles = personendatei::daten_lesen(datei.name());
+    alles = personen::personendatei::daten_lesen(datei.name());
   } catch (const std::runtime_error&) {
   }
   try {
-    punkte = personendatei::punkte_lesen(datei.name());
+    punkte = personen::personendatei::punkte_lesen(datei.name());
   } catch (const std::runtime_error&) {
   }
   try {
-    personendatei::namen_lesen(datei.name());
+    personen::personendatei::namen_lesen(datei.name());
   } catch (const std::runtime_error&) {
   }
   if (alles) {

@@ -4,7 +4,7 @@
 
 #include "Umwandlung.h"
 
-namespace merovalquint::ganzzahl_text {
+namespace merovalquint::personen::ganzzahl_text {
 
 namespace {
 
@@ -30,4 +30,4 @@ std::int32_t lesen(std::string_view text) {
   }
 }
 
-}  // namespace merovalquint::ganzzahl_text
+}  // namespace merovalquint::personen::ganzzahl_text

@@ -17,7 +17,7 @@
 #include "Xml_dokument.h"
 #include "Xml_strom.h"
 
-namespace merovalquint::matrixdatei {
+namespace merovalquint::personen::matrixdatei {
 
 namespace {
 
@@ -263,4 +263,4 @@ Startmatrix lesen(const QString& datei) {
   return baum_lesen(pfad, datei);
 }
 
-}  // namespace merovalquint::matrixdatei
+}  // namespace merovalquint::personen::matrixdatei

@@ -9,7 +9,7 @@
 
 #include "Typen.h"
 
-namespace merovalquint::matrixdatei {
+namespace merovalquint::personen::matrixdatei {
 
 // Writes n rows of n - 1 cells (nothing for n <= 0), straight from the
 // matrix in pieces, never the whole file in memory. The file is written
@@ -28,4 +28,4 @@ void schreiben(const QString& datei, std::int32_t n, const Startmatrix& matrix);
 // refused before it is read, with the memory it would need.
 Startmatrix lesen(const QString& datei);
 
-}  // namespace merovalquint::matrixdatei
+}  // namespace merovalquint::personen::matrixdatei

@@ -11,7 +11,7 @@
 #include "Hilfe_taste.h"
 #include "Hilfeprojekt.h"
 
-namespace merovalquint {
+namespace merovalquint::personen {
 
 Tdlg_matrix* dlg_matrix = nullptr;
 
@@ -66,4 +66,4 @@ void Tdlg_matrix::showEvent(QShowEvent* ereignis) {
 
 void Tdlg_matrix::closeEvent(QCloseEvent* ereignis) { ereignis->ignore(); }
 
-}  // namespace merovalquint
+}  // namespace merovalquint::personen

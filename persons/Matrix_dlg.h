@@ -6,11 +6,11 @@
 
 class QLabel;
 
-namespace merovalquint {
-
-namespace plattform {
+namespace merovalquint::plattform {
 class Fortschrittsbalken;
 }
+
+namespace merovalquint::personen {
 
 // A form, not a dialog: nothing the user does closes it; it goes when the
 // construction is done.
@@ -34,4 +34,4 @@ class Tdlg_matrix : public QWidget {
 // The progress window while a construction runs; null otherwise.
 extern Tdlg_matrix* dlg_matrix;
 
-}  // namespace merovalquint
+}  // namespace merovalquint::personen

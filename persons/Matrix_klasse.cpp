@@ -9,7 +9,7 @@
 #include "Matrix_dlg.h"
 #include "Startmatrix_reihenfolge.h"
 
-namespace merovalquint {
+namespace merovalquint::personen {
 
 namespace {
 
@@ -120,4 +120,4 @@ void Matrix::tauschen(std::int64_t& a, std::int64_t& b) {
   b = gehalten;
 }
 
-}  // namespace merovalquint
+}  // namespace merovalquint::personen

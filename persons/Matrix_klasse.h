@@ -8,7 +8,7 @@
 
 #include "Typen.h"
 
-namespace merovalquint {
+namespace merovalquint::personen {
 
 // The memory a start matrix of n persons takes while it is built and
 // afterwards: n rows of n - 1 cells, each row's own bookkeeping, and the
@@ -35,4 +35,4 @@ struct Matrix {
   static void tauschen(std::int64_t& a, std::int64_t& b);
 };
 
-}  // namespace merovalquint
+}  // namespace merovalquint::personen

@@ -7,7 +7,7 @@
 #include "Umwandlung.h"
 #include "Xml_dokument.h"
 
-namespace merovalquint::personendatei {
+namespace merovalquint::personen::personendatei {
 
 namespace {
 
@@ -79,4 +79,4 @@ std::vector<std::int32_t> punkte_lesen(const QString& datei) {
   return punkte;
 }
 
-}  // namespace merovalquint::personendatei
+}  // namespace merovalquint::personen::personendatei

@@ -17,7 +17,7 @@
 
 #include "Typen.h"
 
-namespace merovalquint::personendatei {
+namespace merovalquint::personen::personendatei {
 
 // "nummer" as a general value, then "punkte" strictly, person by person.
 Personendaten daten_lesen(const QString& datei);
@@ -28,4 +28,4 @@ QStringList namen_lesen(const QString& datei);
 // Only the "punkte" of every person.
 std::vector<std::int32_t> punkte_lesen(const QString& datei);
 
-}  // namespace merovalquint::personendatei
+}  // namespace merovalquint::personen::personendatei

@@ -227,7 +227,7 @@ class Test_beschriftungen : public QObject {
   }
 
   void matrixfenster() {
-    Tdlg_matrix fenster;
+    personen::Tdlg_matrix fenster;
     pruefen(fenster);
   }
 

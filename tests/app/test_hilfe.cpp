@@ -308,7 +308,7 @@ class Test_hilfe : public QObject {
     } else if (fenster == QLatin1String("Parameter")) {
       oben = std::make_unique<Tdlg_param_schutel>(nullptr);
     } else if (fenster == QLatin1String("Matrix")) {
-      oben = std::make_unique<Tdlg_matrix>(nullptr);
+      oben = std::make_unique<personen::Tdlg_matrix>(nullptr);
     } else {
       auto optionen = std::make_unique<Tfrm_optionen>(nullptr);
       if (fenster == QLatin1String("Datenbank")) {

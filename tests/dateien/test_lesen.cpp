@@ -58,10 +58,10 @@ std::string verbotenes_zeichen(const std::string& verweis, int zeile, int spalte
 }
 
 TEST(Leser, VerweigernWasIhrSchreiberNichtSchreibenKoennte) {
-  const auto daten = [](const fs::path& d) { personendatei::daten_lesen(q(d)); };
-  const auto namen = [](const fs::path& d) { personendatei::namen_lesen(q(d)); };
-  const auto punkte = [](const fs::path& d) { personendatei::punkte_lesen(q(d)); };
-  const auto matrix = [](const fs::path& d) { matrixdatei::lesen(q(d)); };
+  const auto daten = [](const fs::path& d) { personen::personendatei::daten_lesen(q(d)); };
+  const auto namen = [](const fs::path& d) { personen::personendatei::namen_lesen(q(d)); };
+  const auto punkte = [](const fs::path& d) { personen::personendatei::punkte_lesen(q(d)); };
+  const auto matrix = [](const fs::path& d) { personen::matrixdatei::lesen(q(d)); };
   const auto optionen = [](const fs::path& d) { optionsdatei_lesen(q(d)); };
   const std::string uuml = "die Entität \"&uuml;\" ist nicht definiert (Zeile 4, Spalte 29)";
   const std::vector<Feindlich> faelle = {

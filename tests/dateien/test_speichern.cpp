@@ -74,9 +74,9 @@ const std::vector<Speicherung>& alle_speicherungen() {
       {"Matrixdatei",
        [](const fs::path& o, int fassung) {
          if (fassung == 1) {
-           matrixdatei::schreiben(q(o / "Fest_matrix.xml"), 2, {{1}, {0}});
+           personen::matrixdatei::schreiben(q(o / "Fest_matrix.xml"), 2, {{1}, {0}});
          } else {
-           matrixdatei::schreiben(q(o / "Fest_matrix.xml"), 3, {{2, 1}, {2, 0}, {0, 1}});
+           personen::matrixdatei::schreiben(q(o / "Fest_matrix.xml"), 3, {{2, 1}, {2, 0}, {0, 1}});
          }
        },
        [](const fs::path& o, const std::string& grund) {

@@ -25,7 +25,7 @@ class Zeigezaehler : public QObject {
 
  protected:
   bool eventFilter(QObject* objekt, QEvent* ereignis) override {
-    if (ereignis->type() == QEvent::Show && qobject_cast<Tdlg_matrix*>(objekt)) ++anzahl;
+    if (ereignis->type() == QEvent::Show && qobject_cast<personen::Tdlg_matrix*>(objekt)) ++anzahl;
     return false;
   }
 };

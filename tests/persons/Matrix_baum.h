@@ -49,7 +49,7 @@ inline Startmatrix lesen(const QString& datei) {
     std::vector<std::int32_t> zeile;
     for (const plattform::Xml_knoten zelle : person.kinder()) {
       element_pruefen(zelle, "eine Zelle", datei);
-      zeile.push_back(ganzzahl_text::lesen(zelle.text()));
+      zeile.push_back(personen::ganzzahl_text::lesen(zelle.text()));
     }
     matrix.push_back(std::move(zeile));
   }

@@ -14,14 +14,14 @@
 
 namespace merovalquint::durchgaenge {
 
-inline void zeigen(plattform::Fortschrittsbalken* Tdlg_matrix::*balken, int position) {
-  if (dlg_matrix != nullptr) (dlg_matrix->*balken)->position_setzen(position);
+inline void zeigen(plattform::Fortschrittsbalken* personen::Tdlg_matrix::*balken, int position) {
+  if (personen::dlg_matrix != nullptr) (personen::dlg_matrix->*balken)->position_setzen(position);
 }
 
 inline std::vector<std::int32_t> nachbarn(std::int32_t i, std::int32_t punkte_i,
                                           std::vector<std::int32_t> punkte) {
-  zeigen(&Tdlg_matrix::pgb_person, i);
-  zeigen(&Tdlg_matrix::pgb_matrix, 1);
+  zeigen(&personen::Tdlg_matrix::pgb_person, i);
+  zeigen(&personen::Tdlg_matrix::pgb_matrix, 1);
 
   const std::size_t n = punkte.size();
   std::vector<std::int64_t> abstand(n);
@@ -34,11 +34,11 @@ inline std::vector<std::int32_t> nachbarn(std::int32_t i, std::int32_t punkte_i,
   for (std::size_t durchgang = 1; durchgang < n; ++durchgang) {
     for (std::size_t j = 0; j + 1 < n; ++j) {
       if (abstand[j] > abstand[j + 1]) {
-        Matrix::tauschen(abstand[j], abstand[j + 1]);
-        Matrix::tauschen(index[j], index[j + 1]);
+        personen::Matrix::tauschen(abstand[j], abstand[j + 1]);
+        personen::Matrix::tauschen(index[j], index[j + 1]);
       }
     }
-    zeigen(&Tdlg_matrix::pgb_matrix, static_cast<int>(durchgang));
+    zeigen(&personen::Tdlg_matrix::pgb_matrix, static_cast<int>(durchgang));
   }
 
   std::vector<std::int32_t> zeile;
@@ -52,8 +52,8 @@ inline std::vector<std::int32_t> nachbarn(std::int32_t i, std::int32_t punkte_i,
 // For at least two values; the window is gone and dlg_matrix null after it.
 inline Startmatrix erstellen(const std::vector<std::int32_t>& punkte) {
   const auto n = static_cast<std::int32_t>(punkte.size());
-  Tdlg_matrix fenster;
-  dlg_matrix = &fenster;
+  personen::Tdlg_matrix fenster;
+  personen::dlg_matrix = &fenster;
   fenster.pgb_matrix->minimum_setzen(0);
   fenster.pgb_person->minimum_setzen(0);
   fenster.pgb_matrix->maximum_setzen(n - 2);
@@ -67,7 +67,7 @@ inline Startmatrix erstellen(const std::vector<std::int32_t>& punkte) {
     matrix.push_back(nachbarn(i, punkte[static_cast<std::size_t>(i)], punkte));
   }
   fenster.hide();
-  dlg_matrix = nullptr;
+  personen::dlg_matrix = nullptr;
   return matrix;
 }
 

@@ -45,7 +45,9 @@ Startmatrix gedreht(int n) {
   return matrix;
 }
 
-Startmatrix lesen(const std::filesystem::path& datei) { return matrixdatei::lesen(q(datei)); }
+Startmatrix lesen(const std::filesystem::path& datei) {
+  return personen::matrixdatei::lesen(q(datei));
+}
 
 std::vector<std::string> dateien_in(const Temp_ordner& ordner) {
   std::vector<std::string> namen;
@@ -62,7 +64,7 @@ TEST_P(MatrixRueckweg, GeschriebenUndGelesenIstDieselbeMatrix) {
   Temp_ordner ordner;
   const auto datei = ordner.pfad("Fest_matrix.xml");
   const Startmatrix matrix = gedreht(n);
-  matrixdatei::schreiben(q(datei), n, matrix);
+  personen::matrixdatei::schreiben(q(datei), n, matrix);
   EXPECT_EQ(lesen(datei), matrix);
   EXPECT_EQ(dateien_in(ordner), std::vector<std::string>{"Fest_matrix.xml"});
 }
@@ -102,7 +104,7 @@ TEST(MatrixDatei, GenauDieBytesDesFormats) {
   Temp_ordner ordner;
   const auto datei = ordner.pfad("m.xml");
   for (const auto& fall : faelle) {
-    matrixdatei::schreiben(q(datei), fall.n, fall.matrix);
+    personen::matrixdatei::schreiben(q(datei), fall.n, fall.matrix);
     EXPECT_EQ(datei_inhalt(datei), fall.bytes) << "n = " << fall.n;
   }
 }
@@ -110,7 +112,7 @@ TEST(MatrixDatei, GenauDieBytesDesFormats) {
 TEST(MatrixDatei, ZellenTagsZaehlenDezimalBisNachbar10) {
   Temp_ordner ordner;
   const auto datei = ordner.pfad("m.xml");
-  matrixdatei::schreiben(q(datei), 12, gedreht(12));
+  personen::matrixdatei::schreiben(q(datei), 12, gedreht(12));
   const std::string inhalt = datei_inhalt(datei);
   EXPECT_NE(inhalt.find("</Nachbar9><Nachbar10>"), std::string::npos);
   EXPECT_EQ(inhalt.find("Nachbar11"), std::string::npos);
@@ -248,7 +250,7 @@ TEST(MatrixDatei, SchreibtDieBytesDesBaums) {
   for (const auto& fall : faelle) {
     const auto neu = ordner.pfad("neu.xml");
     const auto alt = ordner.pfad("alt.xml");
-    matrixdatei::schreiben(q(neu), fall.n, fall.matrix);
+    personen::matrixdatei::schreiben(q(neu), fall.n, fall.matrix);
     matrix_baum::schreiben(q(alt), fall.n, fall.matrix);
     EXPECT_EQ(datei_inhalt(neu), datei_inhalt(alt)) << "n = " << fall.n;
   }
@@ -349,7 +351,7 @@ TEST(MatrixDatei, LiestUndVerweigertWieDerBaum) {
   Temp_ordner ordner;
   for (const auto& [name, inhalt] : faelle) {
     const QString datei = q(ordner.schreiben("m.xml", inhalt));
-    EXPECT_EQ(ergebnis([&] { return matrixdatei::lesen(datei); }),
+    EXPECT_EQ(ergebnis([&] { return personen::matrixdatei::lesen(datei); }),
               ergebnis([&] { return matrix_baum::lesen(datei); }))
         << name;
   }
@@ -427,7 +429,7 @@ class SpeichernScheitert : public testing::Test {
 TEST_F(SpeichernScheitert, BeimSchreiben) {
   const std::string meldung = mit_dateigroesse_hoechstens(4096, [&] {
     return meldung_von<plattform::Speicher_fehler>(
-        [&] { matrixdatei::schreiben(q(datei), 100, gedreht(100)); });
+        [&] { personen::matrixdatei::schreiben(q(datei), 100, gedreht(100)); });
   });
   bleibt_wie_es_war(meldung, "Die Datei ist zu groß");
 }
@@ -437,7 +439,7 @@ TEST_F(SpeichernScheitert, OrdnerOhneSchreibrecht) {
   std::filesystem::permissions(ordner.pfad(""), std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::remove);
   const std::string meldung = meldung_von<plattform::Speicher_fehler>([&] {
-    matrixdatei::schreiben(q(datei), 2, {{1}, {0}});
+    personen::matrixdatei::schreiben(q(datei), 2, {{1}, {0}});
   });
   std::filesystem::permissions(ordner.pfad(""), std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::add);
@@ -446,7 +448,7 @@ TEST_F(SpeichernScheitert, OrdnerOhneSchreibrecht) {
 
 TEST_F(SpeichernScheitert, ZuKleineMatrixWirdNichtGeschrieben) {
   for (const Startmatrix& matrix : {Startmatrix{{1}}, Startmatrix{{1, 2}, {0}, {0, 1}}}) {
-    EXPECT_THROW(matrixdatei::schreiben(q(datei), 3, matrix), std::invalid_argument);
+    EXPECT_THROW(personen::matrixdatei::schreiben(q(datei), 3, matrix), std::invalid_argument);
     EXPECT_EQ(datei_inhalt(datei), alt);
   }
 }
@@ -455,7 +457,7 @@ TEST(MatrixDatei, FehlenderOrdnerWirdGemeldet) {
   Temp_ordner ordner;
   const auto datei = ordner.pfad("nicht/da_matrix.xml");
   EXPECT_EQ(meldung_von<plattform::Speicher_fehler>([&] {
-              matrixdatei::schreiben(q(datei), 2, {{1}, {0}});
+              personen::matrixdatei::schreiben(q(datei), 2, {{1}, {0}});
             }),
             "Die Datei \"" + datei.string() +
                 "\" konnte nicht gespeichert werden: Die Datei oder der Ordner existiert nicht");
@@ -467,7 +469,7 @@ TEST(MatrixDatei, ErsetzteDateiBehaeltIhreRechte) {
   std::filesystem::permissions(datei, std::filesystem::perms::owner_read |
                                           std::filesystem::perms::owner_write |
                                           std::filesystem::perms::group_write);
-  matrixdatei::schreiben(q(datei), 2, {{1}, {0}});
+  personen::matrixdatei::schreiben(q(datei), 2, {{1}, {0}});
   EXPECT_EQ(lesen(datei), (Startmatrix{{1}, {0}}));
   EXPECT_EQ(std::filesystem::status(datei).permissions(), std::filesystem::perms::owner_read |
                                                               std::filesystem::perms::owner_write |
@@ -477,7 +479,7 @@ TEST(MatrixDatei, ErsetzteDateiBehaeltIhreRechte) {
 TEST(MatrixDatei, NeueDateiIstFuerAlleLesbar) {
   Temp_ordner ordner;
   const auto datei = ordner.pfad("m.xml");
-  matrixdatei::schreiben(q(datei), 2, {{1}, {0}});
+  personen::matrixdatei::schreiben(q(datei), 2, {{1}, {0}});
   const auto rechte = std::filesystem::status(datei).permissions();
   EXPECT_NE(rechte & std::filesystem::perms::others_read, std::filesystem::perms::none);
 }

@@ -76,8 +76,8 @@ class Beobachtung : public QObject {
 std::pair<Startmatrix, Folge> beobachtet(const std::function<Startmatrix()>& aufbau) {
   Beobachtung beobachtung;
   waehrend_des_aufbaus([&] {
-    beobachtung.verbinden(dlg_matrix->pgb_person);
-    beobachtung.verbinden(dlg_matrix->pgb_matrix);
+    beobachtung.verbinden(personen::dlg_matrix->pgb_person);
+    beobachtung.verbinden(personen::dlg_matrix->pgb_matrix);
   });
   Startmatrix matrix = aufbau();
   return {std::move(matrix), beobachtung.folge};
@@ -125,8 +125,8 @@ class Test_matrix_klasse : public QObject {
   void beispiele() {
     QFETCH(Werte, punkte);
     QFETCH(Startmatrix, matrix);
-    QCOMPARE(Matrix::erstellen(punkte), matrix);
-    QVERIFY(dlg_matrix == nullptr);
+    QCOMPARE(personen::Matrix::erstellen(punkte), matrix);
+    QVERIFY(personen::dlg_matrix == nullptr);
   }
 
   void zufallspunkteWieStabilesSortieren() {
@@ -136,7 +136,7 @@ class Test_matrix_klasse : public QObject {
       Werte punkte;
       for (int i = 0; i < n; ++i)
         punkte.push_back(zufall.bounded(-6, 7) * (durchlauf % 3 == 0 ? 100000000 : 1));
-      const Startmatrix matrix = Matrix::erstellen(punkte);
+      const Startmatrix matrix = personen::Matrix::erstellen(punkte);
       QCOMPARE(matrix.size(), punkte.size());
       for (std::size_t i = 0; i < punkte.size(); ++i)
         QCOMPARE(matrix[i], erwartete_zeile(punkte, i));
@@ -162,7 +162,8 @@ class Test_matrix_klasse : public QObject {
     for (const int n : {2, 3, 4, 7, 16, 33, 64, 120}) {
       for (int wiederholung = 0; wiederholung < 3; ++wiederholung) {
         const Werte punkte = gezogene_punkte(zufall, vorrat, n);
-        const auto [matrix, folge] = beobachtet([&] { return Matrix::erstellen(punkte); });
+        const auto [matrix, folge] =
+            beobachtet([&] { return personen::Matrix::erstellen(punkte); });
         const auto [referenz, referenzfolge] =
             beobachtet([&] { return durchgaenge::erstellen(punkte); });
         const QByteArray fall =
@@ -170,7 +171,7 @@ class Test_matrix_klasse : public QObject {
         QVERIFY2(matrix == referenz, fall.constData());
         QVERIFY2(folge == referenzfolge, fall.constData());
         QVERIFY2(folge.size() == qsizetype{n} * (n + 1), fall.constData());
-        QVERIFY(dlg_matrix == nullptr);
+        QVERIFY(personen::dlg_matrix == nullptr);
       }
     }
   }
@@ -178,15 +179,15 @@ class Test_matrix_klasse : public QObject {
   // The distances come from punkte_i; i only names the row and the index
   // to leave out.
   void nachbarnRechnetMitDenGegebenenPunkten() {
-    Tdlg_matrix fenster;
-    dlg_matrix = &fenster;
+    personen::Tdlg_matrix fenster;
+    personen::dlg_matrix = &fenster;
     fenster.pgb_matrix->maximum_setzen(1);
     fenster.pgb_person->maximum_setzen(1);
-    QCOMPARE(Matrix::nachbarn(1, 100, {0, 50, 100}), (Werte{2, 0}));
-    QCOMPARE(Matrix::nachbarn(0, 0, {0, 50, 100}), (Werte{1, 2}));
-    dlg_matrix = nullptr;
+    QCOMPARE(personen::Matrix::nachbarn(1, 100, {0, 50, 100}), (Werte{2, 0}));
+    QCOMPARE(personen::Matrix::nachbarn(0, 0, {0, 50, 100}), (Werte{1, 2}));
+    personen::dlg_matrix = nullptr;
     // Without a window the row is the same.
-    QCOMPARE(Matrix::nachbarn(1, 100, {0, 50, 100}), (Werte{2, 0}));
+    QCOMPARE(personen::Matrix::nachbarn(1, 100, {0, 50, 100}), (Werte{2, 0}));
   }
 
   // Both bars run from 0 to n - 2; for each row the person bar shows the
@@ -197,11 +198,12 @@ class Test_matrix_klasse : public QObject {
     bool sichtbar = false;
     QList<int> bereiche;
     waehrend_des_aufbaus([&] {
-      QVERIFY(dlg_matrix != nullptr);
-      sichtbar = dlg_matrix->isVisible();
-      bereiche = {dlg_matrix->pgb_matrix->minimum(), dlg_matrix->pgb_matrix->maximum(),
-                  dlg_matrix->pgb_person->minimum(), dlg_matrix->pgb_person->maximum()};
-      for (auto* bar : {dlg_matrix->pgb_matrix, dlg_matrix->pgb_person}) {
+      QVERIFY(personen::dlg_matrix != nullptr);
+      sichtbar = personen::dlg_matrix->isVisible();
+      bereiche = {
+          personen::dlg_matrix->pgb_matrix->minimum(), personen::dlg_matrix->pgb_matrix->maximum(),
+          personen::dlg_matrix->pgb_person->minimum(), personen::dlg_matrix->pgb_person->maximum()};
+      for (auto* bar : {personen::dlg_matrix->pgb_matrix, personen::dlg_matrix->pgb_person}) {
         const QString name = bar->objectName();
         connect(bar, &plattform::Fortschrittsbalken::position_gesetzt, bar,
                 [&folge, name](int wert) {
@@ -209,7 +211,7 @@ class Test_matrix_klasse : public QObject {
                 });
       }
     });
-    Matrix::erstellen(punkte);
+    personen::Matrix::erstellen(punkte);
 
     QVERIFY(sichtbar);
     QCOMPARE(bereiche, (QList<int>{0, 3, 0, 3}));
@@ -226,10 +228,11 @@ class Test_matrix_klasse : public QObject {
   void zweiPersonenLeererBereich() {
     QList<int> bereiche;
     waehrend_des_aufbaus([&] {
-      bereiche = {dlg_matrix->pgb_matrix->minimum(), dlg_matrix->pgb_matrix->maximum(),
-                  dlg_matrix->pgb_person->minimum(), dlg_matrix->pgb_person->maximum()};
+      bereiche = {
+          personen::dlg_matrix->pgb_matrix->minimum(), personen::dlg_matrix->pgb_matrix->maximum(),
+          personen::dlg_matrix->pgb_person->minimum(), personen::dlg_matrix->pgb_person->maximum()};
     });
-    QCOMPARE(Matrix::erstellen({10, 20}), (Startmatrix{{1}, {0}}));
+    QCOMPARE(personen::Matrix::erstellen({10, 20}), (Startmatrix{{1}, {0}}));
     QCOMPARE(bereiche, (QList<int>{0, 0, 0, 0}));
   }
 
@@ -248,14 +251,14 @@ class Test_matrix_klasse : public QObject {
     waehrend_des_aufbaus([&] { schleife_lief = true; });
     QString meldung;
     try {
-      Matrix::erstellen(punkte);
+      personen::Matrix::erstellen(punkte);
     } catch (const plattform::Ungueltige_operation& fehler) {
       meldung = QString::fromUtf8(fehler.what());
     }
     QCOMPARE(meldung, QStringLiteral("Eigenschaft TProgressBar außerhalb des zulässigen Bereichs"));
     QVERIFY(!schleife_lief);
     QCOMPARE(gezeigt.anzahl, 0);
-    QVERIFY(dlg_matrix == nullptr);
+    QVERIFY(personen::dlg_matrix == nullptr);
     QCoreApplication::processEvents();
     QVERIFY(schleife_lief);
   }
@@ -273,22 +276,22 @@ class Test_matrix_klasse : public QObject {
   void speicherbedarfDeckentDieZellen() {
     QFETCH(quint64, n);
     const long double zellen = static_cast<long double>(n) * static_cast<long double>(n - 1) * 4;
-    const std::uint64_t bedarf = startmatrix_bytes(n);
+    const std::uint64_t bedarf = personen::startmatrix_bytes(n);
     QVERIFY(static_cast<long double>(bedarf) >= zellen ||
             bedarf == std::numeric_limits<std::uint64_t>::max());
     QVERIFY(static_cast<long double>(bedarf) <= zellen * 1.1L + 1000);
   }
 
   void fensterNachAufbauWeg() {
-    QPointer<Tdlg_matrix> fenster;
-    waehrend_des_aufbaus([&] { fenster = dlg_matrix; });
-    Matrix::erstellen({1, 2, 3});
+    QPointer<personen::Tdlg_matrix> fenster;
+    waehrend_des_aufbaus([&] { fenster = personen::dlg_matrix; });
+    personen::Matrix::erstellen({1, 2, 3});
     QVERIFY(fenster.isNull());
-    QVERIFY(dlg_matrix == nullptr);
+    QVERIFY(personen::dlg_matrix == nullptr);
   }
 
   void fenster() {
-    Tdlg_matrix f;
+    personen::Tdlg_matrix f;
     QCOMPARE(f.windowTitle(), QStringLiteral("Startmatrix erstellen"));
     QCOMPARE(f.size(), QSize(555, 134));
     QCOMPARE(f.property("hilfe_kontext").toInt(), 104);

@@ -196,7 +196,8 @@ class Test_personen : public QObject {
     waehrend_des_aufbaus([&] {
       gesperrt = !fest.act_matix.isEnabled();
       sanduhr = sanduhr_steht();
-      abstand_der_mitten = dlg_matrix->frameGeometry().center() - haupt.frameGeometry().center();
+      abstand_der_mitten =
+          personen::dlg_matrix->frameGeometry().center() - haupt.frameGeometry().center();
     });
     Boxen boxen;
     fest.act_matix.trigger();
@@ -317,7 +318,7 @@ class Test_personen : public QObject {
     QVERIFY(QApplication::overrideCursor() == nullptr);
     QVERIFY(fest.act_matix.isEnabled());
     QCOMPARE(test::datei_inhalt(fest.matrixdatei()), QByteArray("alt"));
-    QVERIFY(dlg_matrix == nullptr);
+    QVERIFY(personen::dlg_matrix == nullptr);
   }
 
   // A matrix the memory cannot hold is refused before anything is built:
@@ -326,7 +327,7 @@ class Test_personen : public QObject {
   void zuGrosseMatrixWirdAbgelehnt() {
     const std::uint64_t speicher = personen::nutzbarer_speicher();
     auto n = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(speicher) / 4));
-    while (startmatrix_bytes(n) <= speicher) ++n;
+    while (personen::startmatrix_bytes(n) <= speicher) ++n;
     n += n / 5;  // clear of the bound, so the two sizes differ in the message too
     if (n > 3'000'000) QSKIP("Dieser Rechner hat zu viel Speicher für eine Personendatei im Test");
     Fest fest;

@@ -60,35 +60,36 @@ TEST_F(PersonenDatei, NummernUndPunkteInPersonenreihenfolge) {
       "  <x "
       "nummer=\"5\"><punkte>7</punkte><punkte>8</punkte><name>C</name><vorname>c</vorname></x>\n"
       "</personendaten>\n");
-  const Personendaten daten = personendatei::daten_lesen(datei);
+  const Personendaten daten = personen::personendatei::daten_lesen(datei);
   EXPECT_EQ(daten.nummern, (std::vector<std::int32_t>{17, 3, 5}));
   EXPECT_EQ(daten.punkte, (std::vector<std::int32_t>{10, -3, 7}));
-  EXPECT_EQ(personendatei::punkte_lesen(datei), daten.punkte);
-  EXPECT_EQ(personendatei::namen_lesen(datei), (QStringList{"A a", "B b", "C c"}));
+  EXPECT_EQ(personen::personendatei::punkte_lesen(datei), daten.punkte);
+  EXPECT_EQ(personen::personendatei::namen_lesen(datei), (QStringList{"A a", "B b", "C c"}));
 }
 
 TEST_F(PersonenDatei, WurzelOhnePersonenGibtLeereListen) {
   const QString datei = schreiben("<personendaten>\n  \n</personendaten>");
-  const Personendaten daten = personendatei::daten_lesen(datei);
+  const Personendaten daten = personen::personendatei::daten_lesen(datei);
   EXPECT_TRUE(daten.nummern.empty());
   EXPECT_TRUE(daten.punkte.empty());
-  EXPECT_TRUE(personendatei::namen_lesen(datei).isEmpty());
-  EXPECT_TRUE(personendatei::punkte_lesen(datei).empty());
+  EXPECT_TRUE(personen::personendatei::namen_lesen(datei).isEmpty());
+  EXPECT_TRUE(personen::personendatei::punkte_lesen(datei).empty());
 }
 
 TEST_F(PersonenDatei, LeererNameUndVornameGebenEinLeerzeichen) {
   const QString datei = schreiben(
       "<personendaten><p><name/><vorname></vorname></p><p><name>Öztürk</name><vorname/></p>"
       "<p><name><![CDATA[<Graf>]]></name><vorname>Zoë</vorname></p></personendaten>");
-  EXPECT_EQ(personendatei::namen_lesen(datei), (QStringList{" ", "Öztürk ", "<Graf> Zoë"}));
+  EXPECT_EQ(personen::personendatei::namen_lesen(datei),
+            (QStringList{" ", "Öztürk ", "<Graf> Zoë"}));
 }
 
 // The names reader needs no "nummer" and no "punkte".
 TEST_F(PersonenDatei, NamenOhneNummerUndPunkte) {
   const QString datei =
       schreiben("<personendaten><p><name>A</name><vorname>a</vorname></p></personendaten>");
-  EXPECT_EQ(personendatei::namen_lesen(datei), QStringList{"A a"});
-  EXPECT_EQ(ergebnis_oder_meldung([&] { personendatei::daten_lesen(datei); }),
+  EXPECT_EQ(personen::personendatei::namen_lesen(datei), QStringList{"A a"});
+  EXPECT_EQ(ergebnis_oder_meldung([&] { personen::personendatei::daten_lesen(datei); }),
             "Variante des Typs (Null) konnte nicht in Typ (Integer) konvertiert werden");
 }
 
@@ -97,8 +98,8 @@ TEST_F(PersonenDatei, NamenOhneNummerUndPunkte) {
 TEST_F(PersonenDatei, KommentareZaehlenNichtAlsPersonen) {
   const QString datei = schreiben(datei_mit("<!-- Gäste -->" + person("1", "5") + "<?notiz x?>" +
                                             person("2", "6") + "<!-- Ende -->"));
-  EXPECT_EQ(personendatei::daten_lesen(datei).punkte, (std::vector<std::int32_t>{5, 6}));
-  EXPECT_EQ(personendatei::namen_lesen(datei).size(), 2);
+  EXPECT_EQ(personen::personendatei::daten_lesen(datei).punkte, (std::vector<std::int32_t>{5, 6}));
+  EXPECT_EQ(personen::personendatei::namen_lesen(datei).size(), 2);
 }
 
 TEST_F(PersonenDatei, PunkteStrengUmgewandelt) {
@@ -129,11 +130,12 @@ TEST_F(PersonenDatei, PunkteStrengUmgewandelt) {
     const QString datei = schreiben(datei_mit(person("1", fall.text)));
     std::string ergebnis;
     try {
-      ergebnis = std::to_string(personendatei::daten_lesen(datei).punkte.at(0));
-      EXPECT_EQ(personendatei::punkte_lesen(datei).at(0), std::stoi(ergebnis)) << fall.text;
+      ergebnis = std::to_string(personen::personendatei::daten_lesen(datei).punkte.at(0));
+      EXPECT_EQ(personen::personendatei::punkte_lesen(datei).at(0), std::stoi(ergebnis))
+          << fall.text;
     } catch (const plattform::Umwandlungs_fehler& fehler) {
       ergebnis = fehler.what();
-      EXPECT_THROW(personendatei::punkte_lesen(datei), plattform::Umwandlungs_fehler);
+      EXPECT_THROW(personen::personendatei::punkte_lesen(datei), plattform::Umwandlungs_fehler);
     }
     EXPECT_EQ(ergebnis, fall.erwartet) << "punkte \"" << fall.text << "\"";
   }
@@ -165,7 +167,7 @@ TEST_F(PersonenDatei, NummerAlsAllgemeinerWert) {
     const QString datei = schreiben(datei_mit("<p" + attribut + "><punkte>1</punkte></p>"));
     std::string ergebnis;
     try {
-      ergebnis = std::to_string(personendatei::daten_lesen(datei).nummern.at(0));
+      ergebnis = std::to_string(personen::personendatei::daten_lesen(datei).nummern.at(0));
     } catch (const plattform::Varianten_fehler& fehler) {
       ergebnis = fehler.what();
     }
@@ -176,11 +178,12 @@ TEST_F(PersonenDatei, NummerAlsAllgemeinerWert) {
 // For one person "nummer" comes before "punkte"; an error ends the read at
 // the person where it happens.
 TEST_F(PersonenDatei, NummerVorPunkteUndFehlerBeiDerPerson) {
-  EXPECT_EQ(ergebnis_oder_meldung(
-                [&] { personendatei::daten_lesen(schreiben(datei_mit(person("x", "y")))); }),
+  EXPECT_EQ(ergebnis_oder_meldung([&] {
+              personen::personendatei::daten_lesen(schreiben(datei_mit(person("x", "y"))));
+            }),
             "Variante des Typs (OleStr) konnte nicht in Typ (Integer) konvertiert werden");
   EXPECT_EQ(ergebnis_oder_meldung([&] {
-              personendatei::daten_lesen(
+              personen::personendatei::daten_lesen(
                   schreiben(datei_mit(person("1", "1") + person("2", "zwei") + person("x", "3"))));
             }),
             "'zwei' ist kein gültiger Integerwert");
@@ -218,20 +221,21 @@ TEST_F(PersonenDatei, FehlendeTeileWerdenBenannt) {
     std::string erwartet = fall.meldung;
     if (const auto stelle = erwartet.find("<datei>"); stelle != std::string::npos)
       erwartet.replace(stelle, 7, datei.toStdString());
-    EXPECT_EQ(ergebnis_oder_meldung([&] { personendatei::daten_lesen(datei); }), erwartet)
+    EXPECT_EQ(ergebnis_oder_meldung([&] { personen::personendatei::daten_lesen(datei); }), erwartet)
         << fall.name;
-    EXPECT_EQ(ergebnis_oder_meldung([&] { personendatei::punkte_lesen(datei); }), erwartet)
+    EXPECT_EQ(ergebnis_oder_meldung([&] { personen::personendatei::punkte_lesen(datei); }),
+              erwartet)
         << fall.name;
   }
 }
 
 TEST_F(PersonenDatei, NamenVerlangenNameUndVorname) {
   const QString ohne_vorname = schreiben(datei_mit("<p><name>N</name></p>"));
-  EXPECT_EQ(ergebnis_oder_meldung([&] { personendatei::namen_lesen(ohne_vorname); }),
+  EXPECT_EQ(ergebnis_oder_meldung([&] { personen::personendatei::namen_lesen(ohne_vorname); }),
             "Die 1. Person (Element \"p\") der Datei \"" + ohne_vorname.toStdString() +
                 "\" hat kein Element \"vorname\"");
   const QString name_mit_kind = schreiben(datei_mit("<p><name><i>N</i></name><vorname/></p>"));
-  EXPECT_EQ(ergebnis_oder_meldung([&] { personendatei::namen_lesen(name_mit_kind); }),
+  EXPECT_EQ(ergebnis_oder_meldung([&] { personen::personendatei::namen_lesen(name_mit_kind); }),
             "Element \"name\" enthält keinen einzelnen Textknoten");
 }
 
@@ -267,7 +271,8 @@ TEST_F(PersonenDatei, UmlauteInJederKodierung) {
        QStringLiteral("„Müller“ €")},
   };
   for (const auto& fall : faelle) {
-    EXPECT_EQ(personendatei::namen_lesen(schreiben(fall.bytes)), QStringList{fall.erwartet})
+    EXPECT_EQ(personen::personendatei::namen_lesen(schreiben(fall.bytes)),
+              QStringList{fall.erwartet})
         << fall.name;
   }
 }
@@ -292,8 +297,8 @@ TEST_F(PersonenDatei, EntitaetenBleibenWirkungslos) {
       "\">]><personendaten><p><name>&xxe;</name><vorname>x</vorname></p></personendaten>";
   const auto anfang = std::chrono::steady_clock::now();
   for (const auto& [inhalt, verweis] : {std::pair{bombe, "&a9;"}, std::pair{extern_, "&xxe;"}}) {
-    const std::string meldung =
-        ergebnis_oder_meldung([&, &text = inhalt] { personendatei::namen_lesen(schreiben(text)); });
+    const std::string meldung = ergebnis_oder_meldung(
+        [&, &text = inhalt] { personen::personendatei::namen_lesen(schreiben(text)); });
     EXPECT_NE(meldung.find(std::string("verwendet die Entität \"") + verweis + "\""),
               std::string::npos)
         << meldung;
@@ -304,7 +309,8 @@ TEST_F(PersonenDatei, EntitaetenBleibenWirkungslos) {
 
 TEST_F(PersonenDatei, KaputteDateiIstEinLadefehler) {
   const QString datei = schreiben("<personendaten><p nummer=\"1\"><punkte>1</punkte></p>");
-  const std::string meldung = ergebnis_oder_meldung([&] { personendatei::daten_lesen(datei); });
+  const std::string meldung =
+      ergebnis_oder_meldung([&] { personen::personendatei::daten_lesen(datei); });
   EXPECT_TRUE(meldung.starts_with("Die Datei \"" + datei.toStdString() +
                                   "\" ist kein wohlgeformtes XML-Dokument"))
       << meldung;
