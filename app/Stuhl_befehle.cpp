@@ -50,12 +50,12 @@ void Tmain_stuhl::act_schutelExecute(QObject*) { befehl::schuetteln(*this); }
 void Tmain_stuhl::act_duoExecute(QObject*) { befehl::einzeln_platzieren(*this); }
 
 QByteArray Tmain_stuhl::name_aus_pfad(const QByteArray& pfad) {
-  return merovalquint::name_aus_pfad(pfad);
+  return befehl::name_aus_pfad(pfad);
 }
 
 QStringList Tmain_stuhl::resultat_erstellen(const std::vector<Sitzordnung>& ordnungen,
                                             const QByteArray& pfad) {
-  return merovalquint::resultat_erstellen(ordnungen, pfad);
+  return befehl::resultat_erstellen(ordnungen, pfad);
 }
 
 QString Tmain_stuhl::projekt() const { return projekt_datei; }

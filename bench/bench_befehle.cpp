@@ -121,7 +121,8 @@ void BM_Seite(benchmark::State& state) {
   QTemporaryDir ordner;
   const QString datei = ordner.filePath("Fest_resultat.html");
   for (auto _ : state) {
-    seite_speichern(Tmain_stuhl::resultat_erstellen(ordnungen, "D:\\Feste\\Sommerfest"), datei);
+    befehl::seite_speichern(Tmain_stuhl::resultat_erstellen(ordnungen, "D:\\Feste\\Sommerfest"),
+                            datei);
   }
 }
 BENCHMARK(BM_Seite)->Unit(benchmark::kMillisecond);

@@ -52,7 +52,7 @@ QString seite_schreiben(const QTemporaryDir& ordner, std::int64_t personen, std:
     o.push_back(static_cast<std::int32_t>(zufall() % 20000));
   }
   QString datei = ordner.filePath(QStringLiteral("Fest_resultat.html"));
-  seite_speichern(resultat_erstellen(ordnungen, "/home/gast/Feste/Fest"), datei);
+  befehl::seite_speichern(befehl::resultat_erstellen(ordnungen, "/home/gast/Feste/Fest"), datei);
   return datei;
 }
 

@@ -6,7 +6,7 @@
 #include "Befehle.h"
 #include "Synchron.h"
 
-namespace merovalquint {
+namespace merovalquint::befehl {
 
 void arbeit::Execute() {
   plattform::synchron_ausfuehren([this] { anzeigen(); });
@@ -18,4 +18,4 @@ void arbeit::anzeigen() {
   }
 }
 
-}  // namespace merovalquint
+}  // namespace merovalquint::befehl

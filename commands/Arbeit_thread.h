@@ -5,11 +5,9 @@
 
 #include "Faden.h"
 
-namespace merovalquint {
+namespace merovalquint::befehl {
 
-namespace befehl {
 class Befehlsfenster;
-}
 
 class arbeit : public plattform::Faden {
  public:
@@ -27,4 +25,4 @@ class arbeit : public plattform::Faden {
   befehl::Befehlsfenster* fenster_ = nullptr;
 };
 
-}  // namespace merovalquint
+}  // namespace merovalquint::befehl

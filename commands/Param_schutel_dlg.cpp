@@ -13,7 +13,7 @@
 #include "Personenliste.h"
 #include "Spin_edit.h"
 
-namespace merovalquint {
+namespace merovalquint::befehl {
 
 namespace {
 
@@ -96,4 +96,4 @@ Schuettel_auftrag Tdlg_param_schutel::auftrag() const {
   return a;
 }
 
-}  // namespace merovalquint
+}  // namespace merovalquint::befehl

@@ -10,11 +10,11 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
-namespace merovalquint {
-
-namespace plattform {
+namespace merovalquint::plattform {
 class Spin_edit;
 }
+
+namespace merovalquint::befehl {
 
 class Tdlg_param_schutel : public QDialog {
   Q_OBJECT
@@ -49,4 +49,4 @@ class Tdlg_param_schutel : public QDialog {
   bool person_verlangen_ = false;
 };
 
-}  // namespace merovalquint
+}  // namespace merovalquint::befehl

@@ -8,7 +8,7 @@
 
 #include "Meldung.h"
 
-namespace merovalquint {
+namespace merovalquint::befehl {
 
 namespace {
 
@@ -81,4 +81,4 @@ bool person_gewaehlt(const QComboBox* liste, const QString& bitte) {
   return false;
 }
 
-}  // namespace merovalquint
+}  // namespace merovalquint::befehl

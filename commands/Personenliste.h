@@ -9,7 +9,7 @@
 class QComboBox;
 class QWidget;
 
-namespace merovalquint {
+namespace merovalquint::befehl {
 
 QComboBox* personenliste(QWidget* eltern, const char* name, const QRect& platz);
 
@@ -25,4 +25,4 @@ bool person_gewaehlt(const QComboBox* liste,
                      const QString& bitte = QStringLiteral("Bitte wählen Sie eine Person aus der "
                                                            "Liste."));
 
-}  // namespace merovalquint
+}  // namespace merovalquint::befehl

@@ -4,7 +4,7 @@
 #include "Datei.h"
 #include "Sicher_speichern.h"
 
-namespace merovalquint {
+namespace merovalquint::befehl {
 
 namespace {
 // The title is the last part of the path: after the platform's directory
@@ -57,4 +57,4 @@ void seite_speichern(const QStringList& zeilen, const QString& datei) {
   }
 }
 
-}  // namespace merovalquint
+}  // namespace merovalquint::befehl

@@ -11,7 +11,7 @@
 
 #include "Typen.h"
 
-namespace merovalquint {
+namespace merovalquint::befehl {
 
 // The page title: what follows the last directory separator of the
 // narrow path.
@@ -30,4 +30,4 @@ class Seite_nicht_gespeichert : public std::runtime_error {
 // werden. <reason>", the reason in German.
 void seite_speichern(const QStringList& zeilen, const QString& datei);
 
-}  // namespace merovalquint
+}  // namespace merovalquint::befehl

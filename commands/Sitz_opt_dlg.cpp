@@ -14,7 +14,7 @@
 #include "Meldung.h"
 #include "Personenliste.h"
 
-namespace merovalquint {
+namespace merovalquint::befehl {
 
 Tdlg_sitz_opt::Tdlg_sitz_opt(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -95,4 +95,4 @@ void Tdlg_sitz_opt::done(int ergebnis) {
   QDialog::done(ergebnis);
 }
 
-}  // namespace merovalquint
+}  // namespace merovalquint::befehl

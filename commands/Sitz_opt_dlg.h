@@ -9,7 +9,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
-namespace merovalquint {
+namespace merovalquint::befehl {
 
 class Tdlg_sitz_opt : public QDialog {
   Q_OBJECT
@@ -45,4 +45,4 @@ class Tdlg_sitz_opt : public QDialog {
   bool zweite_person_verlangen_ = false;
 };
 
-}  // namespace merovalquint
+}  // namespace merovalquint::befehl

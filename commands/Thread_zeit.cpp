@@ -6,7 +6,7 @@
 #include "Befehle.h"
 #include "Synchron.h"
 
-namespace merovalquint {
+namespace merovalquint::befehl {
 
 TZeit::TZeit(bool CreateSuspended, std::int32_t sekunden_) : sekunden(sekunden_) {
   if (!CreateSuspended) fortsetzen();
@@ -41,4 +41,4 @@ void TZeit::Terminate() {
   }
 }
 
-}  // namespace merovalquint
+}  // namespace merovalquint::befehl

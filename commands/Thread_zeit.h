@@ -8,11 +8,9 @@
 
 #include "Faden.h"
 
-namespace merovalquint {
+namespace merovalquint::befehl {
 
-namespace befehl {
 class Befehlsfenster;
-}
 
 class TZeit : public plattform::Faden {
  public:
@@ -44,4 +42,4 @@ class TZeit : public plattform::Faden {
   std::binary_semaphore wecker_{0};
 };
 
-}  // namespace merovalquint
+}  // namespace merovalquint::befehl

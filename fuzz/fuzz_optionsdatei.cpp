@@ -12,18 +12,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   static const fuzz::Eingabedatei datei("optionen.xml");
   static const fuzz::Eingabedatei zurueck("optionen_zurueck.xml");
   datei.schreiben(fuzz::als_text(daten, groesse));
-  std::optional<Optionstexte> texte;
+  std::optional<optionen::Optionstexte> texte;
   try {
-    texte = optionsdatei_lesen(datei.name());
+    texte = optionen::optionsdatei_lesen(datei.name());
   } catch (const std::runtime_error&) {
   }
   if (!texte) return 0;
   try {
-    optionsdatei_schreiben(zurueck.name(), *texte);
+    optionen::optionsdatei_schreiben(zurueck.name(), *texte);
   } catch (const std::runtime_error& fehler) {
     fuzz::verletzt(std::string("was gelesen wurde, lässt sich nicht speichern: ") + fehler.what());
   }
-  fuzz::pruefen(optionsdatei_lesen(zurueck.name()) == texte,
+  fuzz::pruefen(optionen::optionsdatei_lesen(zurueck.name()) == texte,
                 "die gespeicherten Optionen kommen verändert zurück");
   return 0;
 }

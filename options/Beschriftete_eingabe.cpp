@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-namespace merovalquint {
+namespace merovalquint::optionen {
 
 Beschriftete_eingabe::Beschriftete_eingabe(const QString& beschriftung, QWidget* eltern)
     : QLineEdit(eltern), beschriftung_(new QLabel(beschriftung, eltern)) {
@@ -15,4 +15,4 @@ void Beschriftete_eingabe::platzieren(const QRect& bereich) {
   beschriftung_->move(bereich.x(), bereich.y() - beschriftung_->height() - abstand);
 }
 
-}  // namespace merovalquint
+}  // namespace merovalquint::optionen

@@ -5,7 +5,7 @@
 
 class QLabel;
 
-namespace merovalquint {
+namespace merovalquint::optionen {
 
 class Beschriftete_eingabe : public QLineEdit {
   Q_OBJECT
@@ -25,4 +25,4 @@ class Beschriftete_eingabe : public QLineEdit {
   QLabel* beschriftung_;
 };
 
-}  // namespace merovalquint
+}  // namespace merovalquint::optionen

@@ -19,7 +19,7 @@
 #include "Radiogruppe.h"
 #include "Seitendateien.h"
 
-namespace merovalquint {
+namespace merovalquint::optionen {
 
 namespace {
 
@@ -236,4 +236,4 @@ void Tfrm_optionen::setVisible(bool sichtbar) {
   QDialog::setVisible(sichtbar);
 }
 
-}  // namespace merovalquint
+}  // namespace merovalquint::optionen

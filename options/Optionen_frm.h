@@ -15,7 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
-namespace merovalquint {
+namespace merovalquint::optionen {
 
 class Beschriftete_eingabe;
 class Radiogruppe;
@@ -88,4 +88,4 @@ class Tfrm_optionen : public QDialog {
   void texte_setzen(const Optionstexte& texte);
 };
 
-}  // namespace merovalquint
+}  // namespace merovalquint::optionen

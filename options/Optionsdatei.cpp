@@ -6,7 +6,7 @@
 #include "Datei.h"
 #include "Xml_dokument.h"
 
-namespace merovalquint {
+namespace merovalquint::optionen {
 
 namespace {
 
@@ -43,4 +43,4 @@ std::optional<Optionstexte> optionsdatei_lesen(const QString& datei) {
   return texte;
 }
 
-}  // namespace merovalquint
+}  // namespace merovalquint::optionen

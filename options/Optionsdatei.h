@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-namespace merovalquint {
+namespace merovalquint::optionen {
 
 // The criteria's texts in the order name 1, weight 1, name 2, weight 2,
 // ...: entry 2i is the name and entry 2i + 1 the weight of row i.
@@ -28,4 +28,4 @@ void optionsdatei_schreiben(const QString& datei, const Optionstexte& texte);
 // text.
 std::optional<Optionstexte> optionsdatei_lesen(const QString& datei);
 
-}  // namespace merovalquint
+}  // namespace merovalquint::optionen

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace merovalquint {
+namespace merovalquint::optionen {
 
 Radiogruppe::Radiogruppe(const QString& caption, const QStringList& eintraege, QWidget* eltern)
     : QGroupBox(caption, eltern), knoepfe_(new QButtonGroup(this)) {
@@ -59,4 +59,4 @@ void Radiogruppe::mouseReleaseEvent(QMouseEvent* ereignis) {
   if (klick) emit geklickt();
 }
 
-}  // namespace merovalquint
+}  // namespace merovalquint::optionen

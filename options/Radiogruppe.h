@@ -11,7 +11,7 @@ class QButtonGroup;
 class QMouseEvent;
 class QRadioButton;
 
-namespace merovalquint {
+namespace merovalquint::optionen {
 
 class Radiogruppe : public QGroupBox {
   Q_OBJECT
@@ -39,4 +39,4 @@ class Radiogruppe : public QGroupBox {
   bool gedrueckt_ = false;
 };
 
-}  // namespace merovalquint
+}  // namespace merovalquint::optionen

@@ -216,13 +216,13 @@ class Test_beschriftungen : public QObject {
   }
 
   void startoptionen() {
-    Tdlg_sitz_opt dialog;
+    befehl::Tdlg_sitz_opt dialog;
     dialog.ckb_start->setChecked(true);  // shows the second person's row
     pruefen(dialog);
   }
 
   void parameterZumSchuetteln() {
-    Tdlg_param_schutel dialog;
+    befehl::Tdlg_param_schutel dialog;
     pruefen(dialog);
   }
 
@@ -232,7 +232,7 @@ class Test_beschriftungen : public QObject {
   }
 
   void optionen() {
-    Tfrm_optionen fenster;
+    optionen::Tfrm_optionen fenster;
     pruefen(fenster);
   }
 

@@ -302,20 +302,20 @@ class Test_hilfe : public QObject {
     std::unique_ptr<QWidget> oben;
     QWidget* ziel = nullptr;
     if (fenster.startsWith(QLatin1String("Startoptionen"))) {
-      oben = std::make_unique<Tdlg_sitz_opt>(nullptr);
+      oben = std::make_unique<befehl::Tdlg_sitz_opt>(nullptr);
       if (fenster.endsWith(QLatin1String("105")))
         oben->setProperty("hilfe_kontext", 105);  // as "Setzen..." does
     } else if (fenster == QLatin1String("Parameter")) {
-      oben = std::make_unique<Tdlg_param_schutel>(nullptr);
+      oben = std::make_unique<befehl::Tdlg_param_schutel>(nullptr);
     } else if (fenster == QLatin1String("Matrix")) {
       oben = std::make_unique<personen::Tdlg_matrix>(nullptr);
     } else {
-      auto optionen = std::make_unique<Tfrm_optionen>(nullptr);
+      auto formular = std::make_unique<optionen::Tfrm_optionen>(nullptr);
       if (fenster == QLatin1String("Datenbank")) {
-        optionen->tab_optionen->setCurrentWidget(optionen->tab_db);
-        ziel = optionen->tab_db;
+        formular->tab_optionen->setCurrentWidget(formular->tab_db);
+        ziel = formular->tab_db;
       }
-      oben = std::move(optionen);
+      oben = std::move(formular);
     }
     QVERIFY(aktivieren(oben.get()));
     if (!ziel) ziel = QApplication::focusWidget() ? QApplication::focusWidget() : oben.get();

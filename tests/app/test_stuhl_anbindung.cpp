@@ -177,7 +177,7 @@ class Test_stuhl_anbindung : public QObject {
     Tmain_stuhl haupt;
     QVERIFY(haupt.projekt_basis().isEmpty());
     const auto ablauf = oeffnen([&] { haupt.act_optionExecute(haupt.act_optione); },
-                                [](Tfrm_optionen& f) {
+                                [](optionen::Tfrm_optionen& f) {
                                   QCOMPARE(f.datei, QStringLiteral("_optionen.xml"));
                                   f.btn_ok->click();
                                 });
@@ -192,7 +192,7 @@ class Test_stuhl_anbindung : public QObject {
     Tmain_stuhl haupt;
     haupt.projekt_setzen(ordner.filePath(QStringLiteral("Sommer.pro")));
     const auto ablauf = oeffnen([&] { haupt.mnu_optionenClick(nullptr); },
-                                [](Tfrm_optionen& f) {
+                                [](optionen::Tfrm_optionen& f) {
                                   QVERIFY(f.datei.isEmpty());
                                   f.btn_cancel->click();
                                 });
@@ -217,7 +217,7 @@ class Test_stuhl_anbindung : public QObject {
 
     auto ablauf = std::make_shared<Ablauf>();
     QPointer<QTimer> waechter =
-        beim_optionsfenster(ablauf, [](Tfrm_optionen& f) { f.btn_cancel->click(); });
+        beim_optionsfenster(ablauf, [](optionen::Tfrm_optionen& f) { f.btn_cancel->click(); });
     haupt.act_optione->trigger();
     QTest::qWait(50);
     delete waechter;

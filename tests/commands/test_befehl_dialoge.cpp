@@ -59,7 +59,7 @@ class Test_befehl_dialoge : public QObject {
   }
 
   void startoptionenAufbau() {
-    Tdlg_sitz_opt d;
+    befehl::Tdlg_sitz_opt d;
     QCOMPARE(d.windowTitle(), QStringLiteral("Startoptionen"));
     QCOMPARE(d.size(), QSize(354, 173));
     QCOMPARE(d.property("hilfe_kontext").toInt(), 102);
@@ -79,7 +79,7 @@ class Test_befehl_dialoge : public QObject {
   }
 
   void paarweiseZeigtZweiteListe() {
-    Tdlg_sitz_opt d;
+    befehl::Tdlg_sitz_opt d;
     fuellen(d.cmb_person_duo, 3);
     d.show();
     QVERIFY(!d.cmb_person_duo->isVisible());
@@ -111,13 +111,13 @@ class Test_befehl_dialoge : public QObject {
     QFETCH(int, zweite);
     QFETCH(bool, abbrechen);
     QFETCH(bool, warnung);
-    Tdlg_sitz_opt d;
+    befehl::Tdlg_sitz_opt d;
     fuellen(d.cmb_person, 3);
     fuellen(d.cmb_person_duo, 3);
     d.cmb_person->setCurrentIndex(erste);
     d.cmb_person_duo->setCurrentIndex(zweite);
     auto box = std::make_shared<Gelesene_box>();
-    const int ergebnis = zeigen<Tdlg_sitz_opt>(d, [&, box](Tdlg_sitz_opt& dlg) {
+    const int ergebnis = zeigen<befehl::Tdlg_sitz_opt>(d, [&, box](befehl::Tdlg_sitz_opt& dlg) {
       dlg.ckb_start->setChecked(paar);
       if (abbrechen) {
         QTest::keyClick(&dlg, Qt::Key_Escape);
@@ -158,7 +158,7 @@ class Test_befehl_dialoge : public QObject {
   void personVerlangtHaeltDenDialogOffen() {
     QFETCH(QString, liste);
     QFETCH(QString, warnung);
-    Tdlg_sitz_opt d;
+    befehl::Tdlg_sitz_opt d;
     fuellen(d.cmb_person, 2);
     fuellen(d.cmb_person_duo, 2);
     d.person_verlangen(true);
@@ -166,9 +166,9 @@ class Test_befehl_dialoge : public QObject {
     d.ckb_start->setChecked(liste == "cmb_person_duo");
     auto* feld = d.findChild<QComboBox*>(liste);
     auto box = std::make_shared<Gelesene_box>();
-    zeigen<Tdlg_sitz_opt>(d, [box, feld](Tdlg_sitz_opt& dlg) {
+    zeigen<befehl::Tdlg_sitz_opt>(d, [box, feld](befehl::Tdlg_sitz_opt& dlg) {
       feld->lineEdit()->setText(QStringLiteral("Niemand"));
-      QCOMPARE(item_index(feld), -1);
+      QCOMPARE(befehl::item_index(feld), -1);
       Modal::box_beantworten(box);
       dlg.btn_ok->click();
       QVERIFY(dlg.isVisible());
@@ -203,7 +203,7 @@ class Test_befehl_dialoge : public QObject {
     const QString lang(laenge, QLatin1Char('x'));
     const QStringList namen = {QStringLiteral("Berger Anna"), lang + QStringLiteral("y"),
                                lang + QStringLiteral("z")};
-    Tdlg_sitz_opt d;
+    befehl::Tdlg_sitz_opt d;
     d.cmb_person->addItems(namen);
     d.cmb_person_duo->addItems(namen);
     d.person_verlangen(true);
@@ -211,7 +211,7 @@ class Test_befehl_dialoge : public QObject {
     d.ckb_start->setChecked(liste == "cmb_person_duo");
     auto* feld = d.findChild<QComboBox*>(liste);
     auto box = std::make_shared<Gelesene_box>();
-    const int ergebnis = zeigen<Tdlg_sitz_opt>(d, [&, box](Tdlg_sitz_opt& dlg) {
+    const int ergebnis = zeigen<befehl::Tdlg_sitz_opt>(d, [&, box](befehl::Tdlg_sitz_opt& dlg) {
       feld->setCurrentIndex(person < 0 ? 0 : person);
       if (tippen) feld->lineEdit()->setText(lang.left(feld->lineEdit()->maxLength()));
       QPointer<QTimer> waechter = Modal::box_beantworten(box);
@@ -219,16 +219,16 @@ class Test_befehl_dialoge : public QObject {
       delete waechter;
       if (dlg.isVisible()) dlg.btn_abbtechen->click();
     });
-    QCOMPARE(item_index(feld), person);
+    QCOMPARE(befehl::item_index(feld), person);
     QCOMPARE(ergebnis, int(person >= 0 ? QDialog::Accepted : QDialog::Rejected));
     QCOMPARE(box->titel.isEmpty(), person >= 0);
   }
 
   void hilfeKnopfLaesstOffen() {
-    Tdlg_sitz_opt d;
+    befehl::Tdlg_sitz_opt d;
     d.setProperty("hilfe_kontext", 105);
     angeforderte_hilfe = -1;
-    zeigen<Tdlg_sitz_opt>(d, [](Tdlg_sitz_opt& dlg) {
+    zeigen<befehl::Tdlg_sitz_opt>(d, [](befehl::Tdlg_sitz_opt& dlg) {
       dlg.btn_hilfe->click();
       QVERIFY(dlg.isVisible());
       dlg.reject();
@@ -237,7 +237,7 @@ class Test_befehl_dialoge : public QObject {
   }
 
   void parameterAufbau() {
-    Tdlg_param_schutel d;
+    befehl::Tdlg_param_schutel d;
     QCOMPARE(d.windowTitle(), QStringLiteral("Parameter zum Schüteln"));
     QCOMPARE(d.size(), QSize(365, 291));
     QCOMPARE(d.property("hilfe_kontext").toInt(), 104);
@@ -259,7 +259,7 @@ class Test_befehl_dialoge : public QObject {
 
   // Screen readers name each field by its label.
   void parameterFelderHeissenWieIhreBeschriftung() {
-    Tdlg_param_schutel d;
+    befehl::Tdlg_param_schutel d;
     const QList<std::pair<QWidget*, QLabel*>> felder = {{d.cmb_person, d.lbl_person},
                                                         {d.spe_anzahl, d.lbl_anzahl},
                                                         {d.spe_resultat, d.lbl_resultat},
@@ -333,7 +333,7 @@ class Test_befehl_dialoge : public QObject {
     std::unique_ptr<QDialog> d;
     QComboBox* liste = nullptr;
     if (dialog == "sitz") {
-      auto sitz = std::make_unique<Tdlg_sitz_opt>();
+      auto sitz = std::make_unique<befehl::Tdlg_sitz_opt>();
       sitz->cmb_person->addItems(namen);
       sitz->cmb_person_duo->addItems(namen);
       sitz->cmb_person->setCurrentIndex(0);
@@ -342,7 +342,7 @@ class Test_befehl_dialoge : public QObject {
       liste = sitz->cmb_person;
       d = std::move(sitz);
     } else {
-      auto schutel = std::make_unique<Tdlg_param_schutel>();
+      auto schutel = std::make_unique<befehl::Tdlg_param_schutel>();
       schutel->cmb_person->addItems(namen);
       schutel->cmb_person->setCurrentIndex(0);
       liste = schutel->cmb_person;
@@ -367,19 +367,20 @@ class Test_befehl_dialoge : public QObject {
     QVERIFY2(!offen_danach, qPrintable("Fokus: " + fokus));
     QCOMPARE(ergebnis, int(QDialog::Accepted));
     if (!feld.isEmpty()) QCOMPARE(fokus, feld);
-    QCOMPARE(item_index(liste), person);
+    QCOMPARE(befehl::item_index(liste), person);
   }
 
   void enterImFeldBestaetigtEscBricht() {
     for (const bool enter : {true, false}) {
-      Tdlg_param_schutel d;
+      befehl::Tdlg_param_schutel d;
       fuellen(d.cmb_person, 2);
-      const int ergebnis = zeigen<Tdlg_param_schutel>(d, [enter](Tdlg_param_schutel& dlg) {
-        dlg.spe_lang->setFocus();
-        dlg.spe_lang->feld()->selectAll();
-        QTest::keyClicks(dlg.spe_lang, QStringLiteral("77"));
-        QTest::keyClick(dlg.spe_lang, enter ? Qt::Key_Return : Qt::Key_Escape);
-      });
+      const int ergebnis =
+          zeigen<befehl::Tdlg_param_schutel>(d, [enter](befehl::Tdlg_param_schutel& dlg) {
+            dlg.spe_lang->setFocus();
+            dlg.spe_lang->feld()->selectAll();
+            QTest::keyClicks(dlg.spe_lang, QStringLiteral("77"));
+            QTest::keyClick(dlg.spe_lang, enter ? Qt::Key_Return : Qt::Key_Escape);
+          });
       QCOMPARE(ergebnis, int(enter ? QDialog::Accepted : QDialog::Rejected));
       if (enter) QCOMPARE(d.spe_lang->wert(), 50);
     }

@@ -98,8 +98,9 @@ class Test_befehle : public QObject {
   std::unique_ptr<test::Befehlsfenster_attrappe> f;
 
   void ok_mit_person(QDialog* d, int person) {
-    if (auto* s = qobject_cast<Tdlg_sitz_opt*>(d)) s->cmb_person->setCurrentIndex(person);
-    if (auto* p = qobject_cast<Tdlg_param_schutel*>(d)) p->cmb_person->setCurrentIndex(person);
+    if (auto* s = qobject_cast<befehl::Tdlg_sitz_opt*>(d)) s->cmb_person->setCurrentIndex(person);
+    if (auto* p = qobject_cast<befehl::Tdlg_param_schutel*>(d))
+      p->cmb_person->setCurrentIndex(person);
     d->accept();
   }
 
@@ -124,7 +125,7 @@ class Test_befehle : public QObject {
     int hilfe = 0;
     bool ohne_paar = false;
     s.dialog = [&](QDialog* d) {
-      auto* dlg = qobject_cast<Tdlg_sitz_opt*>(d);
+      auto* dlg = qobject_cast<befehl::Tdlg_sitz_opt*>(d);
       hilfe = dlg->property("hilfe_kontext").toInt();
       ohne_paar = dlg->ckb_start->isHidden() && dlg->cmb_person->count() == 5 &&
                   dlg->cmb_person->currentIndex() == 0 &&
@@ -147,7 +148,7 @@ class Test_befehle : public QObject {
     Sammler s;
     QString warnung;
     s.dialog = [&](QDialog* d) {
-      auto* dlg = qobject_cast<Tdlg_sitz_opt*>(d);
+      auto* dlg = qobject_cast<befehl::Tdlg_sitz_opt*>(d);
       dlg->ckb_start->setChecked(true);
       // The collector is busy here: a watcher of its own answers the box.
       auto box = std::make_shared<test::Gelesene_box>();
@@ -172,7 +173,7 @@ class Test_befehle : public QObject {
     QString warnung;
     bool offen = false;
     s.dialog = [&](QDialog* d) {
-      auto* dlg = qobject_cast<Tdlg_sitz_opt*>(d);
+      auto* dlg = qobject_cast<befehl::Tdlg_sitz_opt*>(d);
       dlg->ckb_start->setChecked(true);
       dlg->cmb_person_duo->lineEdit()->setText(QStringLiteral("Niemand"));
       auto box = std::make_shared<test::Gelesene_box>();
@@ -361,7 +362,7 @@ class Test_befehle : public QObject {
 
     Kurze_suche kurz(20);
     s.dialog = [](QDialog* d) {
-      auto* p = qobject_cast<Tdlg_param_schutel*>(d);
+      auto* p = qobject_cast<befehl::Tdlg_param_schutel*>(d);
       p->spe_resultat->setValue(3);
       d->accept();
     };
@@ -453,7 +454,7 @@ class Test_befehle : public QObject {
         } else {
           // The clock's first display, of the full time, waits.
           f->restzeit_setzen(QStringLiteral("vorher"));
-          QThread::msleep(TZeit::pause_ms + 300);
+          QThread::msleep(befehl::TZeit::pause_ms + 300);
         }
       } else if (gelesen == 4) {
         beim_naechsten = quelle == "Zeitgeber"   ? zeitgeber_gelaufen
@@ -602,7 +603,7 @@ class Test_befehle : public QObject {
     QCOMPARE(test::datei_inhalt(fest->seite()), QByteArray("alt"));
     QCOMPARE(QFileInfo(fest->seite()).dir().entryList(QDir::Files), dateien_vorher);
     QVERIFY(f->browser->adresse().isEmpty());
-    const QString erste_reihe = resultat_erstellen(f->resultat, "x")[8].trimmed();
+    const QString erste_reihe = befehl::resultat_erstellen(f->resultat, "x")[8].trimmed();
     const QString gezeigt = test::browser_text(f->browser);
     QVERIFY2(gezeigt.contains(erste_reihe), qPrintable(gezeigt));
   }
@@ -612,7 +613,7 @@ class Test_befehle : public QObject {
     Sammler s;
     bool nichts_gewaehlt = false;
     s.dialog = [&](QDialog* d) {
-      auto* dlg = qobject_cast<Tdlg_sitz_opt*>(d);
+      auto* dlg = qobject_cast<befehl::Tdlg_sitz_opt*>(d);
       nichts_gewaehlt = dlg->cmb_person->currentIndex() == -1 &&
                         dlg->cmb_person_duo->count() == 0 &&
                         dlg->property("hilfe_kontext").toInt() == 102;
@@ -624,7 +625,7 @@ class Test_befehle : public QObject {
     QCOMPARE(f->zustand(), QStringLiteral("vorher"));
     const auto erwartet = Mitte::platzieren(fuenf_matrix, 2, daten_von(fuenf));
     QVERIFY(test::datei_inhalt(fest->seite())
-                .contains(resultat_erstellen(erwartet, "Hochzeit").join("\r\n").toUtf8()));
+                .contains(befehl::resultat_erstellen(erwartet, "Hochzeit").join("\r\n").toUtf8()));
   }
 };
 

@@ -67,7 +67,7 @@ class Test_ende_zu_ende : public QObject {
   QString basis;
 
   void ok_mit_person(QDialog* d, int person) {
-    if (auto* s = qobject_cast<Tdlg_sitz_opt*>(d)) s->cmb_person->setCurrentIndex(person);
+    if (auto* s = qobject_cast<befehl::Tdlg_sitz_opt*>(d)) s->cmb_person->setCurrentIndex(person);
     d->accept();
   }
 
@@ -110,7 +110,7 @@ class Test_ende_zu_ende : public QObject {
 
   void setzen() {
     Modal::beim_naechsten([](QWidget* w) {
-      auto* d = qobject_cast<Tdlg_sitz_opt*>(w);
+      auto* d = qobject_cast<befehl::Tdlg_sitz_opt*>(w);
       QVERIFY(d && d->cmb_person->count() == 24);
       QCOMPARE(d->cmb_person->itemText(0), QStringLiteral("Bäcker Johanna"));
       d->cmb_person->setCurrentIndex(5);
@@ -138,7 +138,7 @@ class Test_ende_zu_ende : public QObject {
   void platzierenMitPaar() {
     auto warnung = std::make_shared<Gelesene_box>();
     Modal::beim_naechsten([warnung](QWidget* w) {
-      auto* d = qobject_cast<Tdlg_sitz_opt*>(w);
+      auto* d = qobject_cast<befehl::Tdlg_sitz_opt*>(w);
       QVERIFY(d);
       d->ckb_start->setChecked(true);
       Modal::box_beantworten(warnung);
@@ -163,7 +163,7 @@ class Test_ende_zu_ende : public QObject {
   void schuettelnMitDenVorgaben() {
     const Sitzordnung start = f->resultat[1];
     Modal::beim_naechsten([](QWidget* w) {
-      auto* d = qobject_cast<Tdlg_param_schutel*>(w);
+      auto* d = qobject_cast<befehl::Tdlg_param_schutel*>(w);
       QVERIFY(d);
       d->btn_ok->click();
     });
@@ -287,10 +287,10 @@ class Test_ende_zu_ende : public QObject {
   void ohneFensterGemachtSchreibenSieDasHauptfenster() {
     f->stab_stuhl->panel_setzen(0, QStringLiteral("vorher"));
     f->stab_stuhl->panel_setzen(2, QStringLiteral("vorher"));
-    TZeit uhr(false, 1);
+    befehl::TZeit uhr(false, 1);
     uhr.warten_und_bedienen();
     QCOMPARE(f->stab_stuhl->panel_text(0), QStringLiteral("1"));
-    arbeit im_hauptfenster;
+    befehl::arbeit im_hauptfenster;
     im_hauptfenster.starten();
     im_hauptfenster.warten_und_bedienen();
     QCOMPARE(f->stab_stuhl->panel_text(2), QStringLiteral("in Arbeit"));

@@ -40,7 +40,7 @@ TEST(ResultatSeite, ZeilenWieBeschrieben) {
        {"</br></br>", " | -1 | 0 | 2147483647 | -2147483648 | "}},
   };
   for (const auto& f : faelle) {
-    const QStringList zeilen = resultat_erstellen(f.ordnungen, "/home/fest/Hochzeit");
+    const QStringList zeilen = befehl::resultat_erstellen(f.ordnungen, "/home/fest/Hochzeit");
     EXPECT_EQ(zeilen, kopf("Hochzeit") + f.reihen + fuss) << f.name;
     EXPECT_EQ(zeilen.size(), 10 + 2 * static_cast<qsizetype>(f.ordnungen.size())) << f.name;
   }
@@ -62,7 +62,7 @@ TEST(ResultatSeite, TitelNachDemLetztenTrenner) {
       {"//server/feste/Sommer", "Sommer"},
       {"C:Sommer", "C:Sommer"},
   };
-  for (const auto& f : faelle) EXPECT_EQ(name_aus_pfad(f.pfad), f.titel) << f.pfad.data();
+  for (const auto& f : faelle) EXPECT_EQ(befehl::name_aus_pfad(f.pfad), f.titel) << f.pfad.data();
 }
 
 // The title goes in as the project names it: "&", "<b>" and umlauts
@@ -79,7 +79,7 @@ TEST(ResultatSeite, TitelUnveraendert) {
       {"/home/fest/Grüße & <b>", "<title>Grüße & <b></title>"},
   };
   for (const auto& f : faelle) {
-    EXPECT_EQ(resultat_erstellen({}, f.pfad)[4], f.zeile) << f.pfad.data();
+    EXPECT_EQ(befehl::resultat_erstellen({}, f.pfad)[4], f.zeile) << f.pfad.data();
   }
 }
 
@@ -95,7 +95,7 @@ class ResultatDatei : public ::testing::Test {
 
 TEST_F(ResultatDatei, Utf8OhneBomMitCrLfNachJederZeile) {
   std::setlocale(LC_ALL, "C.UTF-8");
-  seite_speichern(resultat_erstellen({{1, 0, 4}}, "/home/fest/Grüße"), datei());
+  befehl::seite_speichern(befehl::resultat_erstellen({{1, 0, 4}}, "/home/fest/Grüße"), datei());
   const QByteArray bytes = lesen();
   EXPECT_TRUE(bytes.startsWith("<!DOCTYPE html>\r\n"));
   EXPECT_TRUE(bytes.endsWith("</html>\r\n"));
@@ -107,16 +107,17 @@ TEST_F(ResultatDatei, Utf8OhneBomMitCrLfNachJederZeile) {
 }
 
 TEST_F(ResultatDatei, KuerzereSeiteErsetztLaengereGanz) {
-  seite_speichern(resultat_erstellen({{1, 0, 4}, {0, 1, 4}, {1, 0, 4}}, "F"), datei());
-  seite_speichern(resultat_erstellen({}, "F"), datei());
-  EXPECT_EQ(lesen(), resultat_erstellen({}, "F").join("\r\n").toUtf8() + "\r\n");
+  befehl::seite_speichern(befehl::resultat_erstellen({{1, 0, 4}, {0, 1, 4}, {1, 0, 4}}, "F"),
+                          datei());
+  befehl::seite_speichern(befehl::resultat_erstellen({}, "F"), datei());
+  EXPECT_EQ(lesen(), befehl::resultat_erstellen({}, "F").join("\r\n").toUtf8() + "\r\n");
 }
 
 TEST_F(ResultatDatei, FehlgeschlagenesSpeichernLaesstDieAlteSeite) {
-  seite_speichern({"alt"}, datei());
+  befehl::seite_speichern({"alt"}, datei());
   const QString ohne_ordner = ordner.filePath("fehlt/Fest_resultat.html");
   try {
-    seite_speichern({"neu"}, ohne_ordner);
+    befehl::seite_speichern({"neu"}, ohne_ordner);
     FAIL() << "nicht gemeldet";
   } catch (const std::exception& fehler) {
     EXPECT_TRUE(QString::fromUtf8(fehler.what())
@@ -124,7 +125,8 @@ TEST_F(ResultatDatei, FehlgeschlagenesSpeichernLaesstDieAlteSeite) {
   }
   // A folder where the page must go: the page cannot be replaced.
   QDir(ordner.path()).mkdir("Ordner_resultat.html");
-  EXPECT_THROW(seite_speichern({"neu"}, ordner.filePath("Ordner_resultat.html")), std::exception);
+  EXPECT_THROW(befehl::seite_speichern({"neu"}, ordner.filePath("Ordner_resultat.html")),
+               std::exception);
   EXPECT_EQ(lesen(), "alt\r\n");
 }
 

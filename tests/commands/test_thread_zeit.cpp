@@ -69,7 +69,7 @@ class Test_thread_zeit : public QObject {
 
   void zaehltOhneStopBisEins() {
     Panel_protokoll protokoll(*fenster);
-    TZeit uhr(false, 3);
+    befehl::TZeit uhr(false, 3);
     uhr.warten_und_bedienen();
     QCOMPARE(protokoll.werte(), (QStringList{"start", "3", "2", "1"}));
     uhr.Terminate();  // after the end: returns at once
@@ -84,20 +84,20 @@ class Test_thread_zeit : public QObject {
   void zaehlerNullOderWenigerZeigtEinmal() {
     QFETCH(int, anfang);
     Panel_protokoll protokoll(*fenster);
-    TZeit uhr(false, anfang);
+    befehl::TZeit uhr(false, anfang);
     uhr.warten_und_bedienen();
     QCOMPARE(protokoll.werte(), (QStringList{"start", QString::number(anfang)}));
   }
 
   void stopInDerPauseEndetSofort() {
     Panel_protokoll protokoll(*fenster);
-    TZeit uhr(false, 60);
+    befehl::TZeit uhr(false, 60);
     bedienen(300);
     QElapsedTimer dauer;
     dauer.start();
     uhr.Terminate();
     uhr.warten_und_bedienen();
-    QVERIFY(dauer.elapsed() < TZeit::pause_ms);
+    QVERIFY(dauer.elapsed() < befehl::TZeit::pause_ms);
     QVERIFY(uhr.fertig());
     QCOMPARE(protokoll.werte(), QStringList{"start"});
   }
@@ -106,8 +106,8 @@ class Test_thread_zeit : public QObject {
   // the stop comes then: that display writes nothing and the wait ends.
   void stopWaehrendEineAnzeigeWartet() {
     Panel_protokoll protokoll(*fenster);
-    TZeit uhr(false, 60);
-    QThread::msleep(TZeit::pause_ms + 300);
+    befehl::TZeit uhr(false, 60);
+    QThread::msleep(befehl::TZeit::pause_ms + 300);
     uhr.Terminate();
     uhr.warten_und_bedienen();
     QVERIFY(uhr.fertig());
@@ -116,7 +116,7 @@ class Test_thread_zeit : public QObject {
 
   void beschaeftigteOberflaecheUeberspringtNichts() {
     Panel_protokoll protokoll(*fenster);
-    TZeit uhr(false, 4);
+    befehl::TZeit uhr(false, 4);
     QThread::msleep(2500);  // no messages served: the count stands still
     QCOMPARE(protokoll.werte(), QStringList{"start"});
     uhr.warten_und_bedienen();
@@ -134,7 +134,7 @@ class Test_thread_zeit : public QObject {
     for (std::size_t i = 0; i < punkte.size(); ++i)
       for (std::size_t k = 0; k < punkte.size(); ++k)
         if (k != i) matrix[i].push_back(static_cast<std::int32_t>(k));
-    TZeit uhr(false, 2);
+    befehl::TZeit uhr(false, 2);
     Schutel::nachrichten_schritt_setzen(&befehl::nachrichten_einmal);
     // Three seconds: the clock's first display comes after one, even on a
     // machine busy with other tests.
@@ -147,7 +147,7 @@ class Test_thread_zeit : public QObject {
   }
 
   void angehaltenErzeugtLaeuftErstNachDemStart() {
-    TZeit uhr(true, 1);
+    befehl::TZeit uhr(true, 1);
     QVERIFY(!uhr.laeuft());
     uhr.warten_und_bedienen();  // never started: nothing to wait for
     uhr.fortsetzen();
@@ -162,7 +162,7 @@ class Test_thread_zeit : public QObject {
     plattform::hauptfenster_setzen(fenster.get());
     befehlsfenster.restzeit_setzen(QStringLiteral("start"));
     Panel_protokoll protokoll(befehlsfenster);
-    TZeit uhr(false, 2, befehlsfenster);
+    befehl::TZeit uhr(false, 2, befehlsfenster);
     uhr.warten_und_bedienen();
     QCOMPARE(protokoll.werte(), (QStringList{"start", "2", "1"}));
     QCOMPARE(fenster->restzeit(), QStringLiteral("start"));
@@ -175,7 +175,7 @@ class Test_thread_zeit : public QObject {
     plattform::hauptfenster_setzen(fenster.get());
     befehlsfenster.zustand_setzen(QStringLiteral("start"));
     {
-      arbeit im_hauptfenster;
+      befehl::arbeit im_hauptfenster;
       im_hauptfenster.starten();
       im_hauptfenster.warten_und_bedienen();
     }
@@ -183,7 +183,7 @@ class Test_thread_zeit : public QObject {
     QCOMPARE(befehlsfenster.zustand(), QStringLiteral("start"));
     fenster->zustand_setzen(QStringLiteral("start"));
     {
-      arbeit im_befehlsfenster(befehlsfenster);
+      befehl::arbeit im_befehlsfenster(befehlsfenster);
       im_befehlsfenster.starten();
       im_befehlsfenster.warten_und_bedienen();
     }

@@ -62,7 +62,7 @@ TEST(Leser, VerweigernWasIhrSchreiberNichtSchreibenKoennte) {
   const auto namen = [](const fs::path& d) { personen::personendatei::namen_lesen(q(d)); };
   const auto punkte = [](const fs::path& d) { personen::personendatei::punkte_lesen(q(d)); };
   const auto matrix = [](const fs::path& d) { personen::matrixdatei::lesen(q(d)); };
-  const auto optionen = [](const fs::path& d) { optionsdatei_lesen(q(d)); };
+  const auto optionsdatei = [](const fs::path& d) { optionen::optionsdatei_lesen(q(d)); };
   const std::string uuml = "die Entität \"&uuml;\" ist nicht definiert (Zeile 4, Spalte 29)";
   const std::vector<Feindlich> faelle = {
       {"Personendaten", daten, "personen_unbekannte_entitaet.xml", uuml},
@@ -73,9 +73,9 @@ TEST(Leser, VerweigernWasIhrSchreiberNichtSchreibenKoennte) {
       {"Zeichnung", zeichnung_lesen, "zeichnung_steuerzeichen.xml",
        verbotenes_zeichen("&#1;", 4, 147)},
       {"Zeichnung", zeichnung_lesen, "zeichnung_fffe.xml", verbotenes_zeichen("&#xFFFE;", 1, 153)},
-      {"Optionen", optionen, "optionen_unbekannte_entitaet.xml",
+      {"Optionen", optionsdatei, "optionen_unbekannte_entitaet.xml",
        "die Entität \"&firma;\" ist nicht definiert (Zeile 3, Spalte 47)"},
-      {"Optionen", optionen, "optionen_nullzeichen.xml", verbotenes_zeichen("&#0;", 2, 31)},
+      {"Optionen", optionsdatei, "optionen_nullzeichen.xml", verbotenes_zeichen("&#0;", 2, 31)},
   };
   for (const Feindlich& fall : faelle) {
     const fs::path datei = testdatei(fall.datei);
@@ -102,16 +102,16 @@ TEST(Leser, GelesenesLaesstSichSpeichernUndKommtGleichZurueck) {
   zeichnen::zeichnung_anhaengen(ordner.pfad("Fest_zeichnung.xml"), wieder);
   EXPECT_EQ(wieder, zeichnung);
 
-  const auto optionen = optionsdatei_lesen(q(testdatei("optionen_leerraum.xml")));
-  ASSERT_TRUE(optionen);
-  EXPECT_EQ((*optionen)[0], QStringLiteral("\t"));
-  EXPECT_EQ((*optionen)[1], QStringLiteral("\r"));
-  EXPECT_EQ((*optionen)[2], QStringLiteral("a\tb"));
-  EXPECT_EQ((*optionen)[3], QStringLiteral("1\r\n2"));
-  EXPECT_EQ((*optionen)[4], QStringLiteral("über & <unter>"));
-  EXPECT_EQ((*optionen)[5], QString()) << "nur Blanks bleiben leer";
-  optionsdatei_schreiben(q(ordner.pfad("Fest_optionen.xml")), *optionen);
-  EXPECT_EQ(optionsdatei_lesen(q(ordner.pfad("Fest_optionen.xml"))), optionen);
+  const auto texte = optionen::optionsdatei_lesen(q(testdatei("optionen_leerraum.xml")));
+  ASSERT_TRUE(texte);
+  EXPECT_EQ((*texte)[0], QStringLiteral("\t"));
+  EXPECT_EQ((*texte)[1], QStringLiteral("\r"));
+  EXPECT_EQ((*texte)[2], QStringLiteral("a\tb"));
+  EXPECT_EQ((*texte)[3], QStringLiteral("1\r\n2"));
+  EXPECT_EQ((*texte)[4], QStringLiteral("über & <unter>"));
+  EXPECT_EQ((*texte)[5], QString()) << "nur Blanks bleiben leer";
+  optionen::optionsdatei_schreiben(q(ordner.pfad("Fest_optionen.xml")), *texte);
+  EXPECT_EQ(optionen::optionsdatei_lesen(q(ordner.pfad("Fest_optionen.xml"))), texte);
 }
 
 }  // namespace

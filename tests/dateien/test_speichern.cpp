@@ -64,8 +64,8 @@ const std::vector<Speicherung>& alle_speicherungen() {
   static const std::vector<Speicherung> alle = {
       {"Resultatseite",
        [](const fs::path& o, int fassung) {
-         seite_speichern({QStringLiteral("<html>"), QString::number(fassung)},
-                         q(o / "Fest_resultat.html"));
+         befehl::seite_speichern({QStringLiteral("<html>"), QString::number(fassung)},
+                                 q(o / "Fest_resultat.html"));
        },
        [](const fs::path& o, const std::string& grund) {
          return "Datei \"" + (o / "Fest_resultat.html").string() +
@@ -93,9 +93,9 @@ const std::vector<Speicherung>& alle_speicherungen() {
        }},
       {"Optionsdatei",
        [](const fs::path& o, int fassung) {
-         Optionstexte texte;
+         optionen::Optionstexte texte;
          texte.fill(QStringLiteral("Kriterium %1").arg(fassung));
-         optionsdatei_schreiben(q(o / "Fest_optionen.xml"), texte);
+         optionen::optionsdatei_schreiben(q(o / "Fest_optionen.xml"), texte);
        },
        [](const fs::path& o, const std::string& grund) {
          return gescheitert(o / "Fest_optionen.xml", grund);

@@ -36,12 +36,12 @@ struct Ablauf {
 // Arms for the next options window that becomes the modal window: hands
 // it to `bedienen`, which must close it, and reads and answers a message
 // box that comes up meanwhile. Other modal windows are left alone.
-inline QPointer<QTimer> beim_optionsfenster(const std::shared_ptr<Ablauf>& ablauf,
-                                            std::function<void(Tfrm_optionen&)> bedienen) {
+inline QPointer<QTimer> beim_optionsfenster(
+    const std::shared_ptr<Ablauf>& ablauf, std::function<void(optionen::Tfrm_optionen&)> bedienen) {
   auto* timer = new QTimer;
   timer->setInterval(10);
   QObject::connect(timer, &QTimer::timeout, [timer, ablauf, bedienen = std::move(bedienen)] {
-    auto* f = qobject_cast<Tfrm_optionen*>(QApplication::activeModalWidget());
+    auto* f = qobject_cast<optionen::Tfrm_optionen*>(QApplication::activeModalWidget());
     if (!f || !f->isVisible()) return;
     timer->stop();
     timer->deleteLater();
@@ -59,7 +59,7 @@ inline QPointer<QTimer> beim_optionsfenster(const std::shared_ptr<Ablauf>& ablau
 
 // Runs an opener of the options window and lets `bedienen` work the window.
 inline std::shared_ptr<Ablauf> oeffnen(const std::function<void()>& opener,
-                                       std::function<void(Tfrm_optionen&)> bedienen) {
+                                       std::function<void(optionen::Tfrm_optionen&)> bedienen) {
   auto ablauf = std::make_shared<Ablauf>();
   QPointer<QTimer> waechter = beim_optionsfenster(ablauf, std::move(bedienen));
   opener();

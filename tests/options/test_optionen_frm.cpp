@@ -43,20 +43,20 @@ namespace {
 const QString lesefehler_satz = QStringLiteral(". Die Optionen können nicht gelesen werden.");
 const QString schreibfehler_satz = QStringLiteral(". Die Optionen können nich abgelegt werden.");
 
-Optionstexte gezaehlt(const QString& vorsilbe) {
-  Optionstexte t;
+optionen::Optionstexte gezaehlt(const QString& vorsilbe) {
+  optionen::Optionstexte t;
   for (std::size_t i = 0; i < t.size(); ++i) t[i] = vorsilbe + QString::number(i);
   return t;
 }
 
-Optionstexte texte_von(const Tfrm_optionen& f) {
-  Optionstexte t;
+optionen::Optionstexte texte_von(const optionen::Tfrm_optionen& f) {
+  optionen::Optionstexte t;
   const auto felder = f.eingaben();
   for (std::size_t i = 0; i < t.size(); ++i) t[i] = felder[i]->text();
   return t;
 }
 
-void eintragen(Tfrm_optionen& f, const Optionstexte& t) {
+void eintragen(optionen::Tfrm_optionen& f, const optionen::Optionstexte& t) {
   const auto felder = f.eingaben();
   for (std::size_t i = 0; i < t.size(); ++i) felder[i]->setText(t[i]);
 }
@@ -67,7 +67,8 @@ void tippen(QWidget* w, const QString& text) {
 }
 
 // Shows `f` modally and lets `bedienen` work it.
-std::shared_ptr<Ablauf> zeigen(Tfrm_optionen& f, std::function<void(Tfrm_optionen&)> bedienen) {
+std::shared_ptr<Ablauf> zeigen(optionen::Tfrm_optionen& f,
+                               std::function<void(optionen::Tfrm_optionen&)> bedienen) {
   auto ablauf = std::make_shared<Ablauf>();
   QPointer<QTimer> waechter = beim_optionsfenster(ablauf, std::move(bedienen));
   f.exec();
@@ -84,14 +85,14 @@ int hilfe_bei(QWidget* w) {
   return 0;
 }
 
-QString fokus_name(const Tfrm_optionen& f) {
+QString fokus_name(const optionen::Tfrm_optionen& f) {
   QWidget* w = QApplication::focusWidget();
   if (w == f.tab_optionen->tabBar()) return QStringLiteral("tab_optionen");
   return w ? w->objectName() : QStringLiteral("<keiner>");
 }
 
 // A point inside the radio group that lies on none of its items.
-QPoint neben_den_eintraegen(const Radiogruppe& g) {
+QPoint neben_den_eintraegen(const optionen::Radiogruppe& g) {
   const QPoint p(g.width() - 4, g.height() - 4);
   for (int i = 0; i < g.anzahl(); ++i) {
     if (g.eintrag(i)->geometry().contains(p)) return {};
@@ -127,14 +128,14 @@ class Test_optionen_frm : public QObject {
   void aufbau() {
     QFETCH(QString, name);
     QFETCH(QRect, bereich);
-    Tfrm_optionen f;
+    optionen::Tfrm_optionen f;
     auto* w = f.findChild<QWidget*>(name);
     QVERIFY(w);
     QCOMPARE(w->geometry(), bereich);
   }
 
   void beschriftungen() {
-    Tfrm_optionen f;
+    optionen::Tfrm_optionen f;
     QCOMPARE(f.objectName(), QStringLiteral("frm_optionen"));
     QCOMPARE(f.windowTitle(), QStringLiteral("Optionen"));
     QCOMPARE(f.size(), QSize(570, 355));
@@ -163,13 +164,13 @@ class Test_optionen_frm : public QObject {
     QVERIFY(f.tab_schutel->children().isEmpty());
     QVERIFY(f.tab_reihe->children().isEmpty());
 
-    const QList<Beschriftete_eingabe*> namen = {f.edt_eins, f.edt_zwei,  f.edt_drei,
-                                                f.edt_vier, f.edt_fuenf, f.edt_sechs};
+    const QList<optionen::Beschriftete_eingabe*> namen = {f.edt_eins, f.edt_zwei,  f.edt_drei,
+                                                          f.edt_vier, f.edt_fuenf, f.edt_sechs};
     for (int i = 0; i < 6; ++i) {
       QLabel* b = namen[i]->beschriftung();
       QCOMPARE(b->text(), QStringLiteral("Kriterium %1").arg(i + 1));
       QCOMPARE(b->x(), 3);
-      QCOMPARE(b->geometry().bottom() + 1 + Beschriftete_eingabe::abstand, namen[i]->y());
+      QCOMPARE(b->geometry().bottom() + 1 + optionen::Beschriftete_eingabe::abstand, namen[i]->y());
     }
     QCOMPARE(f.lbl_wert->text(), QStringLiteral("Wertung"));
     QCOMPARE(f.lbl_wert->pos(), QPoint(208, 0));
@@ -205,7 +206,7 @@ class Test_optionen_frm : public QObject {
   }
 
   void tabReihenfolge() {
-    Tfrm_optionen f;
+    optionen::Tfrm_optionen f;
     f.show();
     QVERIFY(QTest::qWaitForWindowActive(&f));
     QCOMPARE(fokus_name(f), QStringLiteral("btn_ok"));
@@ -228,7 +229,7 @@ class Test_optionen_frm : public QObject {
   }
 
   void hilfe() {
-    Tfrm_optionen f;
+    optionen::Tfrm_optionen f;
     QCOMPARE(hilfe_bei(&f), 101);
     QCOMPARE(hilfe_bei(f.edt_drei), 101);
     QCOMPARE(hilfe_bei(f.tab_optionen->tabBar()), 101);
@@ -242,7 +243,7 @@ class Test_optionen_frm : public QObject {
       angefordert << kontext;
       return true;
     });
-    const auto ablauf = zeigen(f, [](Tfrm_optionen& fenster) {
+    const auto ablauf = zeigen(f, [](optionen::Tfrm_optionen& fenster) {
       fenster.btn_help->click();
       QVERIFY(fenster.isVisible());  // help leaves the window open
       fenster.btn_cancel->click();
@@ -295,18 +296,18 @@ class Test_optionen_frm : public QObject {
     QTemporaryDir ordner;
     const QString basis = ordner.filePath(QStringLiteral("Sommer"));
     const QString datei = basis + QStringLiteral("_optionen.xml");
-    if (datei_vorher) optionsdatei_schreiben(datei, gezaehlt(QStringLiteral("alt")));
+    if (datei_vorher) optionen::optionsdatei_schreiben(datei, gezaehlt(QStringLiteral("alt")));
     const QByteArray vorher = test::datei_inhalt(datei);
 
-    Tfrm_optionen f;
+    optionen::Tfrm_optionen f;
     f.datei_setzen(basis);
     f.optionen_lesen();
     QCOMPARE(f.radg_speicher->isEnabled(), !datei_vorher);
-    const Optionstexte neu = gezaehlt(QStringLiteral("neu"));
-    const auto ablauf = zeigen(f, [&](Tfrm_optionen& fenster) {
+    const optionen::Optionstexte neu = gezaehlt(QStringLiteral("neu"));
+    const auto ablauf = zeigen(f, [&](optionen::Tfrm_optionen& fenster) {
       eintragen(fenster, neu);
       fenster.tab_optionen->setCurrentWidget(fenster.tab_db);
-      Radiogruppe* g = fenster.radg_speicher;
+      optionen::Radiogruppe* g = fenster.radg_speicher;
       if (klick == "eintrag") QTest::mouseClick(g->eintrag(0), Qt::LeftButton);
       if (klick == "gewaehlt") QTest::mouseClick(g->eintrag(1), Qt::LeftButton);
       if (klick == "gruppe") QTest::mouseClick(g, Qt::LeftButton, {}, neben_den_eintraegen(*g));
@@ -329,7 +330,7 @@ class Test_optionen_frm : public QObject {
     QCOMPARE(ablauf->ergebnis, ergebnis);
     QCOMPARE(ablauf->beim_schliessen.titel, QString());
     if (geschrieben) {
-      const auto gelesen = optionsdatei_lesen(datei);
+      const auto gelesen = optionen::optionsdatei_lesen(datei);
       QVERIFY(gelesen);
       QCOMPARE(*gelesen, neu);
     } else {
@@ -342,10 +343,10 @@ class Test_optionen_frm : public QObject {
     const QString basis = ordner.filePath(QStringLiteral("Fest"));
     const QStringList getippt = {"Größe & <Maß>", "abc", "   ", "  a  ", "ÄÖÜ\"'", "1,5"};
     {
-      Tfrm_optionen f;
+      optionen::Tfrm_optionen f;
       f.datei_setzen(basis);
       f.optionen_lesen();
-      zeigen(f, [&](Tfrm_optionen& fenster) {
+      zeigen(f, [&](optionen::Tfrm_optionen& fenster) {
         const auto felder = fenster.eingaben();
         for (int i = 0; i < getippt.size(); ++i) {
           tippen(felder[2 * static_cast<std::size_t>(i) + 1], getippt[i]);
@@ -353,7 +354,7 @@ class Test_optionen_frm : public QObject {
         fenster.btn_ok->click();
       });
     }
-    Tfrm_optionen wieder;
+    optionen::Tfrm_optionen wieder;
     wieder.datei_setzen(basis);
     wieder.optionen_lesen();
     QVERIFY(!wieder.radg_speicher->isEnabled());
@@ -386,7 +387,7 @@ class Test_optionen_frm : public QObject {
     const QString basis = ordner.filePath(QStringLiteral("Fest"));
     const QString datei = basis + QStringLiteral("_optionen.xml");
     test::datei_schreiben(datei, xml);
-    Tfrm_optionen f;
+    optionen::Tfrm_optionen f;
     f.datei_setzen(basis);
     auto box = std::make_shared<Gelesene_box>();
     QPointer<QTimer> waechter = Modal::box_beantworten(box);
@@ -397,31 +398,31 @@ class Test_optionen_frm : public QObject {
     QVERIFY(box->text.size() > lesefehler_satz.size());
     QCOMPARE(box->knoepfe, QStringList{"OK"});
     QCOMPARE(box->symbol, QMessageBox::Critical);
-    QCOMPARE(texte_von(f), Optionstexte{});
+    QCOMPARE(texte_von(f), optionen::Optionstexte{});
     QVERIFY(f.radg_speicher->isEnabled());
     QCOMPARE(f.datei, datei);
     QCOMPARE(test::datei_inhalt(datei), xml);
 
     // The window still works, and "OK" replaces the unreadable file.
-    const auto ablauf = zeigen(f, [](Tfrm_optionen& fenster) {
+    const auto ablauf = zeigen(f, [](optionen::Tfrm_optionen& fenster) {
       fenster.edt_sechs->setText(QStringLiteral("neu"));
       fenster.btn_ok->click();
     });
     QCOMPARE(ablauf->beim_schliessen.titel, QString());
-    QCOMPARE((*optionsdatei_lesen(datei))[10], QStringLiteral("neu"));
+    QCOMPARE((*optionen::optionsdatei_lesen(datei))[10], QStringLiteral("neu"));
   }
 
   void schreibgeschuetzteDatei() {
     QTemporaryDir ordner;
     const QString basis = ordner.filePath(QStringLiteral("Fest"));
     const QString datei = basis + QStringLiteral("_optionen.xml");
-    optionsdatei_schreiben(datei, gezaehlt(QStringLiteral("alt")));
+    optionen::optionsdatei_schreiben(datei, gezaehlt(QStringLiteral("alt")));
     QVERIFY(QFile::setPermissions(datei, QFileDevice::ReadOwner | QFileDevice::ReadUser));
     const QByteArray vorher = test::datei_inhalt(datei);
-    Tfrm_optionen f;
+    optionen::Tfrm_optionen f;
     f.datei_setzen(basis);
     f.optionen_lesen();
-    const auto ablauf = zeigen(f, [](Tfrm_optionen& fenster) {
+    const auto ablauf = zeigen(f, [](optionen::Tfrm_optionen& fenster) {
       fenster.edt_eins->setText(QStringLiteral("verloren"));
       fenster.btn_ok->click();
     });
@@ -442,9 +443,9 @@ class Test_optionen_frm : public QObject {
     const QString datei = ordner.filePath(QStringLiteral("Sommer_optionen.xml"));
 
     auto ablauf = oeffnen([&] { optionen::mit_datei_zeigen(basis); },
-                          [&](Tfrm_optionen& f) {
+                          [&](optionen::Tfrm_optionen& f) {
                             QCOMPARE(f.datei, datei);
-                            QCOMPARE(texte_von(f), Optionstexte{});
+                            QCOMPARE(texte_von(f), optionen::Optionstexte{});
                             QCOMPARE(f.tab_optionen->currentIndex(), 0);
                             QVERIFY(f.radg_speicher->isEnabled());
                             QCOMPARE(f.radg_speicher->item_index(), 1);
@@ -452,13 +453,13 @@ class Test_optionen_frm : public QObject {
                           });
     QVERIFY(ablauf->gezeigt);
     QCOMPARE(ablauf->beim_schliessen.titel, QString());
-    QCOMPARE(*optionsdatei_lesen(datei), Optionstexte{});
+    QCOMPARE(*optionen::optionsdatei_lesen(datei), optionen::Optionstexte{});
     QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{"Sommer_optionen.xml"});
 
     // Opened again it finds the file: edits filled, storage choice off.
-    optionsdatei_schreiben(datei, gezaehlt(QStringLiteral("k")));
+    optionen::optionsdatei_schreiben(datei, gezaehlt(QStringLiteral("k")));
     ablauf = oeffnen([&] { optionen::mit_datei_zeigen(basis); },
-                     [&](Tfrm_optionen& f) {
+                     [&](optionen::Tfrm_optionen& f) {
                        QCOMPARE(texte_von(f), gezaehlt(QStringLiteral("k")));
                        QVERIFY(!f.radg_speicher->isEnabled());
                        f.btn_cancel->click();
@@ -473,7 +474,7 @@ class Test_optionen_frm : public QObject {
     auto box = std::make_shared<Gelesene_box>();
     QPointer<QTimer> box_waechter = Modal::box_beantworten(box);
     const auto ablauf = oeffnen([&] { optionen::mit_datei_zeigen(basis); },
-                                [](Tfrm_optionen& f) {
+                                [](optionen::Tfrm_optionen& f) {
                                   QVERIFY(f.radg_speicher->isEnabled());
                                   f.btn_cancel->click();
                                 });
@@ -489,12 +490,12 @@ class Test_optionen_frm : public QObject {
     Arbeitsordner hier(ordner.path());
     test::datei_schreiben(ordner.filePath(QStringLiteral("Sommer_optionen.xml")),
                           "<optionen>kein gültiger Inhalt</optionen>");
-    QPointer<Tfrm_optionen> gesehen;
+    QPointer<optionen::Tfrm_optionen> gesehen;
     const auto ablauf = oeffnen([&] { optionen::ohne_datei_zeigen(); },
-                                [&](Tfrm_optionen& f) {
+                                [&](optionen::Tfrm_optionen& f) {
                                   gesehen = &f;
                                   QVERIFY(f.datei.isEmpty());
-                                  QCOMPARE(texte_von(f), Optionstexte{});
+                                  QCOMPARE(texte_von(f), optionen::Optionstexte{});
                                   QVERIFY(f.radg_speicher->isEnabled());
                                   f.edt_eins->setText(QStringLiteral("verloren"));
                                   f.btn_ok->click();
@@ -517,7 +518,7 @@ class Test_optionen_frm : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&haupt));
     QPoint mitte;
     oeffnen([&] { optionen::ohne_datei_zeigen(); },
-            [&](Tfrm_optionen& f) {
+            [&](optionen::Tfrm_optionen& f) {
               mitte = f.frameGeometry().center();
               f.btn_cancel->click();
             });

@@ -19,7 +19,7 @@ using namespace merovalquint;
 
 namespace {
 
-Optionstexte leer() { return {}; }
+optionen::Optionstexte leer() { return {}; }
 
 // Readable names for the cases of a table, in test names and messages.
 template <typename Fall>
@@ -31,8 +31,8 @@ std::string fallname(const ::testing::TestParamInfo<Fall>& info) {
   return name;
 }
 
-Optionstexte durchgezaehlt() {
-  Optionstexte t;
+optionen::Optionstexte durchgezaehlt() {
+  optionen::Optionstexte t;
   for (std::size_t i = 0; i < t.size(); ++i) t[i] = QStringLiteral("t%1").arg(i);
   return t;
 }
@@ -82,7 +82,7 @@ class Optionsdatei : public ::testing::Test {
   std::string lesefehler(const std::string& xml) {
     schreiben_roh(datei, xml);
     try {
-      optionsdatei_lesen(datei);
+      optionen::optionsdatei_lesen(datei);
     } catch (const std::exception& fehler) {
       return fehler.what();
     }
@@ -91,16 +91,16 @@ class Optionsdatei : public ::testing::Test {
 };
 
 TEST_F(Optionsdatei, LeereTexteGebenSechsKriterienMitNummerNullBisFuenf) {
-  optionsdatei_schreiben(datei, leer());
+  optionen::optionsdatei_schreiben(datei, leer());
   const std::string erwartet = dokument({});
   EXPECT_EQ(inhalt(datei), erwartet);
-  const auto gelesen = optionsdatei_lesen(datei);
+  const auto gelesen = optionen::optionsdatei_lesen(datei);
   ASSERT_TRUE(gelesen);
   EXPECT_EQ(*gelesen, leer());
 }
 
 TEST_F(Optionsdatei, TexteStehenInDerReiheNameWertJeKriterium) {
-  optionsdatei_schreiben(datei, durchgezaehlt());
+  optionen::optionsdatei_schreiben(datei, durchgezaehlt());
   EXPECT_EQ(inhalt(datei),
             dokument({"t0", "t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8", "t9", "t10", "t11"}));
 }
@@ -120,12 +120,12 @@ class Optionsdatei_rundreise : public Optionsdatei,
 TEST_P(Optionsdatei_rundreise, TextKommtZurueck) {
   const Rundreise& r = GetParam();
   for (std::size_t stelle : {std::size_t{0}, std::size_t{7}, std::size_t{11}}) {
-    Optionstexte texte = durchgezaehlt();
+    optionen::Optionstexte texte = durchgezaehlt();
     texte[stelle] = r.geschrieben;
-    optionsdatei_schreiben(datei, texte);
-    const auto gelesen = optionsdatei_lesen(datei);
+    optionen::optionsdatei_schreiben(datei, texte);
+    const auto gelesen = optionen::optionsdatei_lesen(datei);
     ASSERT_TRUE(gelesen);
-    Optionstexte erwartet = texte;
+    optionen::Optionstexte erwartet = texte;
     erwartet[stelle] = r.gelesen;
     EXPECT_EQ(*gelesen, erwartet) << r.fall << " an Stelle " << stelle;
   }
@@ -165,7 +165,7 @@ class Optionsdatei_lesen_nach_position : public Optionsdatei,
 TEST_P(Optionsdatei_lesen_nach_position, NimmtDieKinderNachIhrerStelle) {
   const Lesefall& f = GetParam();
   schreiben_roh(datei, f.xml);
-  const auto gelesen = optionsdatei_lesen(datei);
+  const auto gelesen = optionen::optionsdatei_lesen(datei);
   ASSERT_TRUE(gelesen) << f.fall;
   EXPECT_EQ((*gelesen)[0], f.erwartet[0]) << f.fall;
   EXPECT_EQ((*gelesen)[1], f.erwartet[1]) << f.fall;
@@ -237,18 +237,18 @@ INSTANTIATE_TEST_SUITE_P(
     fallname<Lesefall>);
 
 TEST_F(Optionsdatei, FehlendeDateiIstKeinFehler) {
-  EXPECT_FALSE(optionsdatei_lesen(datei));
-  EXPECT_FALSE(optionsdatei_lesen(QString()));
+  EXPECT_FALSE(optionen::optionsdatei_lesen(datei));
+  EXPECT_FALSE(optionen::optionsdatei_lesen(QString()));
 }
 
 TEST_F(Optionsdatei, OrdnerOderPipeGleichenNamensZaehlenNichtAlsDatei) {
   ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("Fest_optionen.xml")));
-  EXPECT_FALSE(optionsdatei_lesen(datei));
+  EXPECT_FALSE(optionen::optionsdatei_lesen(datei));
 
   // Reading a pipe would wait for a writer that never comes.
   const QString pipe = ordner.filePath(QStringLiteral("Pipe_optionen.xml"));
   ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-  EXPECT_FALSE(optionsdatei_lesen(pipe));
+  EXPECT_FALSE(optionen::optionsdatei_lesen(pipe));
 }
 
 struct Fehlerfall {
@@ -313,7 +313,7 @@ TEST_F(Optionsdatei, EntityBombeWirdNichtAufgeblasen) {
   dtd += "]>";
   schreiben_roh(datei, dtd + ersetzt(sechs_gezaehlt(), "n0", "&k;"));
   try {
-    optionsdatei_lesen(datei);
+    optionen::optionsdatei_lesen(datei);
     ADD_FAILURE() << "kein Fehler";
   } catch (const std::exception& fehler) {
     EXPECT_TRUE(std::string(fehler.what())
@@ -325,20 +325,20 @@ TEST_F(Optionsdatei, EntityBombeWirdNichtAufgeblasen) {
 TEST_F(Optionsdatei, LesenLaesstDieDateiUnveraendert) {
   const std::string xml = sechs_gezaehlt();
   schreiben_roh(datei, xml);
-  optionsdatei_lesen(datei);
+  optionen::optionsdatei_lesen(datei);
   EXPECT_EQ(inhalt(datei), xml);
 }
 
 TEST_F(Optionsdatei, SchreibenErsetztDieVorigeDateiGanz) {
   schreiben_roh(datei, std::string(5000, 'x'));
-  optionsdatei_schreiben(datei, leer());
+  optionen::optionsdatei_schreiben(datei, leer());
   EXPECT_EQ(inhalt(datei), dokument({}));
   EXPECT_EQ(dateien(), QStringList{"Fest_optionen.xml"});
 }
 
-std::string schreibfehler(const QString& datei, const Optionstexte& texte = {}) {
+std::string schreibfehler(const QString& datei, const optionen::Optionstexte& texte = {}) {
   try {
-    optionsdatei_schreiben(datei, texte);
+    optionen::optionsdatei_schreiben(datei, texte);
   } catch (const std::exception& fehler) {
     return fehler.what();
   }
@@ -372,7 +372,7 @@ TEST_F(Optionsdatei, SchreibgeschuetzteDateiBleibtUnberuehrt) {
 
 TEST_F(Optionsdatei, UngueltigesZeichenKostetDieVorigeDateiNicht) {
   schreiben_roh(datei, "alt");
-  Optionstexte texte;
+  optionen::Optionstexte texte;
   texte[9] = QStringLiteral("a\x01z");
   const std::string meldung = schreibfehler(datei, texte);
   EXPECT_NE(meldung.find("nicht erlaubtes Zeichen"), std::string::npos) << meldung;
@@ -388,15 +388,15 @@ TEST_F(Optionsdatei, RechteUndVerknuepfungBleibenErhalten) {
   const QString verknuepfung = ordner.filePath(QStringLiteral("Link_optionen.xml"));
   ASSERT_TRUE(QFile::link(datei, verknuepfung));
 
-  optionsdatei_schreiben(verknuepfung, durchgezaehlt());
+  optionen::optionsdatei_schreiben(verknuepfung, durchgezaehlt());
   EXPECT_TRUE(QFileInfo(verknuepfung).isSymLink());
   EXPECT_EQ(inhalt(datei), inhalt(verknuepfung));
-  EXPECT_EQ(*optionsdatei_lesen(datei), durchgezaehlt());
+  EXPECT_EQ(*optionen::optionsdatei_lesen(datei), durchgezaehlt());
   EXPECT_EQ(QFile::permissions(datei), rechte);
 }
 
 TEST_F(Optionsdatei, NeueDateiIstFuerAlleLesbar) {
-  optionsdatei_schreiben(datei, leer());
+  optionen::optionsdatei_schreiben(datei, leer());
   const auto rechte = QFile::permissions(datei);
   EXPECT_TRUE(rechte & QFileDevice::ReadOther);
   EXPECT_TRUE(rechte & QFileDevice::WriteOwner);

@@ -92,10 +92,10 @@ int main(int argc, char** argv) {
   }
 
   {
-    Tdlg_sitz_opt startoptionen;
+    befehl::Tdlg_sitz_opt startoptionen;
     startoptionen.ckb_start->setChecked(true);
     dialog_fotografieren(startoptionen, ziel, QStringLiteral("startoptionen"));
-    Tdlg_param_schutel schuetteln;
+    befehl::Tdlg_param_schutel schuetteln;
     dialog_fotografieren(schuetteln, ziel, QStringLiteral("schuetteln"));
     fenster.dlg_open->setWindowTitle(QStringLiteral("Projekt öffnen"));
     fenster.dlg_open->setDirectory(QStringLiteral(MEROVALQUINT_BEISPIEL));
@@ -113,8 +113,8 @@ int main(int argc, char** argv) {
   fenster.act_startmatrixExecute(nullptr);
   fenster.resultat = Sitz::setzen(fenster.matrix_lesen(), 0, *fenster.personendaten_lesen(basis));
   const QString seite = plattform::seitendatei(basis, plattform::Seitendatei::resultat);
-  seite_speichern(Tmain_stuhl::resultat_erstellen(fenster.resultat, plattform::in_ansi(basis)),
-                  seite);
+  befehl::seite_speichern(
+      Tmain_stuhl::resultat_erstellen(fenster.resultat, plattform::in_ansi(basis)), seite);
   fenster.rib_merovalquint->aktive_seite_setzen(fenster.rib_bearbeiten);
   fenster.wbb_Tisch->navigieren(seite);
   warten(3000);
