@@ -45,13 +45,17 @@ int starten(plattform::Anwendung& anwendung) {
   // Made before the window, so that a logout during start-up, too, closes
   // it as "Merovalquint Beenden" does once the message loop runs.
   const plattform::Signale signale([&fenster] {
+    plattform::modale_fenster_abbrechen();
     if (fenster) fenster->close();
   });
   fenster = new Tmain_stuhl(nullptr);
   fenster->setAttribute(Qt::WA_DeleteOnClose, false);
   fenster->projekt_setzen(projekt_aus_argumenten(QCoreApplication::arguments()));
   fenster->show();
-  QApplication::exec();
+  // Showing runs the first message boxes in loops of their own; a window
+  // closed in one of them (by a signal) has ended the program before its
+  // message loop would start.
+  if (fenster->isVisible()) QApplication::exec();
   delete fenster;
   return 0;
 }

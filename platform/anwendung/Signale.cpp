@@ -4,6 +4,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QSocketNotifier>
 #include <array>
 #include <atomic>
@@ -62,6 +64,18 @@ Signale::~Signale() {
   delete melder_;
   ::close(schreiben.exchange(-1));
   ::close(lesen_);
+}
+
+void modale_fenster_abbrechen() {
+  while (QWidget* modal = QApplication::activeModalWidget()) {
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+      dialog->reject();
+    } else {
+      modal->close();
+    }
+    // A window that refuses to go would be met again and again.
+    if (QApplication::activeModalWidget() == modal) return;
+  }
 }
 
 void Signale::gemeldet() {

@@ -12,6 +12,11 @@ class QSocketNotifier;
 
 namespace merovalquint::plattform {
 
+// Cancels every open modal dialog and message box, innermost first, as
+// Esc would: each holds a message loop of its own, which would keep the
+// program running once its main window has closed.
+void modale_fenster_abbrechen();
+
 class Signale : public QObject {
  public:
   // One instance at a time; until it is destroyed the three signals call

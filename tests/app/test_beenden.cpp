@@ -1,7 +1,9 @@
 // The program itself, sent the signals that end it from outside (a logout
 // without session handling sends SIGTERM): it closes as its exit command
 // does, writes the window geometry and exits with 0.
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 
@@ -33,13 +35,27 @@ class Test_beenden : public QObject {
  private slots:
   void signalSchliesstWieBeenden_data() {
     QTest::addColumn<int>("signal");
-    QTest::newRow("SIGTERM") << SIGTERM;
-    QTest::newRow("SIGHUP") << SIGHUP;
-    QTest::newRow("SIGINT") << SIGINT;
+    QTest::addColumn<bool>("mit_meldung");
+    QTest::newRow("SIGTERM") << SIGTERM << false;
+    QTest::newRow("SIGHUP") << SIGHUP << false;
+    QTest::newRow("SIGINT") << SIGINT << false;
+    // The festivity's drawing cannot be read: an error box is open over
+    // the main window when the signal comes.
+    QTest::newRow("SIGTERM, Meldung offen") << SIGTERM << true;
   }
   void signalSchliesstWieBeenden() {
     QFETCH(int, signal);
+    QFETCH(bool, mit_meldung);
     test::Eigene_konfiguration konfig;
+    QTemporaryDir fest;
+    QStringList argumente;
+    if (mit_meldung) {
+      QFile pro(fest.filePath(QStringLiteral("Fest.pro")));
+      QFile zeichnung(fest.filePath(QStringLiteral("Fest_zeichnung.xml")));
+      QVERIFY(pro.open(QIODevice::WriteOnly) && zeichnung.open(QIODevice::WriteOnly));
+      zeichnung.write("kein XML");
+      argumente << pro.fileName();
+    }
     // Larger than any screen: only a geometry written at closing fits.
     {
       plattform::Registry registry;
@@ -51,10 +67,12 @@ class Test_beenden : public QObject {
     }
     QProcess programm;
     programm.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    programm.start(QStringLiteral(MEROVALQUINT_PROGRAMM), {});
+    programm.start(QStringLiteral(MEROVALQUINT_PROGRAMM), argumente);
     QVERIFY(programm.waitForStarted());
     const quint64 alle = maske(SIGTERM) | maske(SIGHUP) | maske(SIGINT);
     QTRY_VERIFY_WITH_TIMEOUT((gefangene_signale(programm.processId()) & alle) == alle, 20000);
+    // The box comes once the splash has gone, two seconds after the window.
+    if (mit_meldung) QTest::qWait(6000);
     ::kill(static_cast<pid_t>(programm.processId()), signal);
     QVERIFY(programm.waitForFinished(30000));
     QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
