@@ -52,11 +52,14 @@ void ohne_sandbox_als_root() {
   }
 }
 
-// Found by name through the program's own library path, beside which the
-// build puts the module; a process that was linked with it has it already.
+// Found where the build puts it, else by name through the program's own
+// library path; a process that was linked with it has it already. The
+// path comes first because a sanitizer's dlopen searches from its own
+// library, which knows no path of the program's.
 Browser_maschine& maschine() {
   static Browser_maschine* const geladen = [] {
-    void* modul = dlopen("libmerovalquint_browser.so", RTLD_LAZY | RTLD_LOCAL);
+    void* modul = dlopen(MEROVALQUINT_BROWSER_MODUL, RTLD_LAZY | RTLD_LOCAL);
+    if (!modul) modul = dlopen("libmerovalquint_browser.so", RTLD_LAZY | RTLD_LOCAL);
     void* eintritt = modul ? dlsym(modul, MEROVALQUINT_BROWSER_EINTRITT) : nullptr;
     if (!eintritt) {
       const char* grund = dlerror();
