@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "Anwendung.h"
 #include "Fenstermanager.h"
@@ -92,6 +94,25 @@ bool sichtbar_auf_dem_schirm(const QWidget& fenster) {
   return sichtbar;
 }
 
+// The centre of the window's client area where the X server has it, once
+// it is mapped.
+std::optional<QPoint> mitte_auf_dem_schirm(const QWidget& fenster) {
+  if (!sichtbar_auf_dem_schirm(fenster)) return std::nullopt;
+  xcb_connection_t* x = x_verbindung();
+  const auto id = static_cast<xcb_window_t>(fenster.winId());
+  auto* geometrie = xcb_get_geometry_reply(x, xcb_get_geometry(x, id), nullptr);
+  const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+  auto* lage =
+      xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, id, wurzel, 0, 0), nullptr);
+  std::optional<QPoint> mitte;
+  if (geometrie && lage) {
+    mitte = QPoint(lage->dst_x + geometrie->width / 2, lage->dst_y + geometrie->height / 2);
+  }
+  std::free(geometrie);
+  std::free(lage);
+  return mitte;
+}
+
 }  // namespace
 
 class Test_modal_sichtbar : public QObject {
@@ -136,14 +157,24 @@ class Test_modal_sichtbar : public QObject {
     QTRY_VERIFY(haupt.isActiveWindow());
     plattform::hauptfenster_setzen(&haupt);
     QList<QPoint> mitten;
-    // Each box is answered once it is on screen; the second is shown
-    // straight after the first closes.
+    // Each box is measured where the X server has it, once it is mapped:
+    // until the window manager has placed it, Qt may still report the
+    // position it asked for, or no frame. A box that is not mapped within
+    // five seconds is answered anyway and counts as misplaced. The second
+    // box is shown straight after the first closes.
     QTimer antworten;
+    QElapsedTimer seit_gezeigt;
     connect(&antworten, &QTimer::timeout, this, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!box || !box->isVisible() || box->property("beantwortet").toBool()) return;
+      if (!box->property("gesehen").toBool()) {
+        box->setProperty("gesehen", true);
+        seit_gezeigt.start();
+      }
+      const std::optional<QPoint> mitte = mitte_auf_dem_schirm(*box);
+      if (!mitte && seit_gezeigt.elapsed() < 5000) return;
       box->setProperty("beantwortet", true);
-      mitten << box->frameGeometry().center();
+      mitten << mitte.value_or(QPoint(-10000, -10000));
       box->buttons().first()->click();
     });
     antworten.start(100);
@@ -152,8 +183,10 @@ class Test_modal_sichtbar : public QObject {
     plattform::hauptfenster_entfernen(&haupt);
     hauptfenster_.show();
     QCOMPARE(mitten.size(), 2);
+    const std::optional<QPoint> haupt_mitte = mitte_auf_dem_schirm(haupt);
+    QVERIFY(haupt_mitte);
     for (const QPoint& mitte : mitten) {
-      const QPoint abstand = mitte - haupt.frameGeometry().center();
+      const QPoint abstand = mitte - *haupt_mitte;
       QVERIFY2(abstand.manhattanLength() < 40,
                qPrintable(QStringLiteral("%1,%2").arg(abstand.x()).arg(abstand.y())));
     }
