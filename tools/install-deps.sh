@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs from Debian's packages what Merovalquint needs: without an
 # argument what building and running the program need, with --test also
-# what its tests and checks need (compilers for the sanitizer and fuzz
-# builds, the static checks, the test frameworks, the X servers of the
+# what its tests and checks need (clang with libFuzzer for fuzzing, the
+# static checks, the test frameworks, the X servers of the
 # window tests, the help compiler). Idempotent: when every package is
 # present it only checks and returns at once.
 set -euo pipefail

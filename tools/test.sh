@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every check, each step
 # timed: the program with all its tests and the format check, clang-tidy,
-# the same tests under ASan/UBSan, the thread test under TSan, and the fuzz
-# harnesses over their seed corpora and regression inputs. clang-tidy runs
-# beside the tests, and the TSan and fuzz builds beside the ASan/UBSan
+# the same tests under ASan/UBSan together with the fuzz harnesses over
+# their seed corpora and regression inputs, and the thread test under TSan.
+# clang-tidy runs beside the tests, and the TSan build beside the ASan/UBSan
 # tests, on what the tests leave of the cores. Stops at the first step that
 # fails and names it; the times are printed either way.
 set -euo pipefail
@@ -102,7 +102,7 @@ testbenutzer_anlegen() {
   fi
 }
 
-# The sanitizer and fuzz builds optimise less and keep only line tables: a
+# The sanitizer builds optimise less and keep only line tables: a
 # report still names file and line, and the build takes a third less time.
 sanitizer_bauen() {
   local ordner=$1
@@ -132,28 +132,14 @@ tsan_thread_test() {
 }
 
 # clang-tidy with the repository's .clang-tidy over every source file the
-# normal build compiles (the fuzz harnesses are built by clang alone, the
-# sanitizer's helpers only into the sanitizer builds). Only its findings are
+# normal build compiles (the fuzz harnesses and the sanitizer's helpers are
+# built only into the sanitizer builds). Only its findings are
 # shown, not its count of the compiler warnings it hid.
 statische_pruefung() {
   tools/quelldateien.sh | grep '\.cpp$' | grep -v -e '^fuzz/' -e '^tests/sanitizer/' |
     xargs -P"$kerne" -n4 clang-tidy-22 -p build --quiet \
       --extra-arg=-Wno-c2y-extensions --extra-arg=-Wno-deprecated-declarations 2>&1 |
     { grep -Ev '^[0-9]+ warnings? generated\.$' || true; }
-}
-
-fuzz_bauen() {
-  CC=clang CXX=clang++ sanitizer_bauen build-fuzz -DMEROVALQUINT_FUZZ=ON -DMEROVALQUINT_TESTS=OFF
-  cmake --build build-fuzz -j"$kerne" --target fuzz_harnesse
-}
-
-tsan_und_fuzz_bauen() {
-  tsan_bauen
-  fuzz_bauen
-}
-
-fuzz_korpora() {
-  ctest --test-dir build-fuzz --output-on-failure -j"$kerne"
 }
 
 schritt "Abhängigkeiten" bash tools/install-deps.sh --test
@@ -163,9 +149,8 @@ nebenher "clang-tidy" statische_pruefung
 schritt "Tests" normal_testen
 nebenher_abwarten
 schritt "ASan/UBSan bauen" asan_bauen
-nebenher "TSan und Fuzz bauen" tsan_und_fuzz_bauen
+nebenher "TSan bauen" tsan_bauen
 schritt "ASan/UBSan Tests" asan_testen
 nebenher_abwarten
 schritt "TSan Thread-Test" tsan_thread_test
-schritt "Fuzz Korpora" fuzz_korpora
 zeiten_zeigen

@@ -14,9 +14,11 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 #include <clocale>
 #include <memory>
 #include <string>
@@ -160,7 +162,15 @@ class Test_ende_zu_ende : public QObject {
     QVERIFY(test::browser_text(f->wbb_Tisch).contains(QStringLiteral("| 7 | 3 | ")));
   }
 
+  // The default minute of searching passes ten times as fast for the
+  // search (the countdown in the status bar keeps real time): the same
+  // run, in six seconds instead of sixty.
   void schuettelnMitDenVorgaben() {
+    Schutel::uhr_setzen([] {
+      using namespace std::chrono;
+      return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() / 100;
+    });
+    const auto uhr_zuruecksetzen = qScopeGuard([] { Schutel::uhr_setzen(nullptr); });
     const Sitzordnung start = f->resultat[1];
     Modal::beim_naechsten([](QWidget* w) {
       auto* d = qobject_cast<befehl::Tdlg_param_schutel*>(w);
