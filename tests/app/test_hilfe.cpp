@@ -27,6 +27,7 @@
 
 #include "About_frm.h"
 #include "Anwendung.h"
+#include "Chm_auspacken.h"
 #include "Fenster.h"
 #include "Fremde_fenster.h"
 #include "Hilfe_taste.h"
@@ -108,9 +109,18 @@ bool prozess_laeuft(const QString& pid) {
   return zeile.mid(zeile.lastIndexOf(')') + 2, 1) != "Z";
 }
 
+// Whether the process is a viewer's unpacker: the viewer's own program,
+// started for a while to read the help file.
+bool ist_entpacker(const QString& pid) {
+  QFile aufruf(QStringLiteral("/proc/%1/cmdline").arg(pid));
+  return aufruf.open(QIODevice::ReadOnly) &&
+         aufruf.readAll().split('\0').contains(QByteArray(plattform::auspacken_schalter));
+}
+
 // The viewers that run (an ended one the system has not reaped yet counts
 // as ended) and whose environment holds `kennung`, which they inherit from
-// the test or its child that started them.
+// the test or its child that started them. A viewer's unpacker inherits it
+// too, but is no viewer.
 QStringList viewer_mit(const QByteArray& kennung) {
   QStringList viewer;
   const QStringList prozesse = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
@@ -118,7 +128,7 @@ QStringList viewer_mit(const QByteArray& kennung) {
     QFile name(QStringLiteral("/proc/%1/comm").arg(prozess));
     QFile umgebung(QStringLiteral("/proc/%1/environ").arg(prozess));
     if (!name.open(QIODevice::ReadOnly) || !name.readAll().startsWith("merovalquint_hi") ||
-        !umgebung.open(QIODevice::ReadOnly)) {
+        !umgebung.open(QIODevice::ReadOnly) || ist_entpacker(prozess)) {
       continue;
     }
     if (umgebung.readAll().split('\0').contains(kennung) && prozess_laeuft(prozess))
