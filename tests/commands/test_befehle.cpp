@@ -18,7 +18,6 @@
 #include <QThread>
 #include <QTimer>
 #include <cerrno>
-#include <clocale>
 #include <csignal>
 #include <functional>
 #include <map>
@@ -32,6 +31,7 @@
 #include "Befehlstest.h"
 #include "Browsertext.h"
 #include "Erstes_ereignis.h"
+#include "Locale_wechsel.h"
 #include "Matrix_befehl.h"
 #include "Mitte_klasse.h"
 #include "Modal.h"
@@ -200,16 +200,19 @@ class Test_befehle : public QObject {
   }
   void umlautImNamenInJederLocale() {
     QFETCH(QByteArray, locale);
-    const std::string vorher = std::setlocale(LC_ALL, nullptr);
-    QVERIFY(std::setlocale(LC_ALL, locale.constData()));
-    Fest mueller(QStringLiteral("Gartenfest Müller"));
-    mueller.personen_schreiben(fuenf);
-    mueller.matrix_schreiben(fuenf_matrix);
-    f->projekt_setzen(mueller.projekt());
+    std::optional<Fest> gartenfest;
     Sammler s;
-    s.dialog = [&](QDialog* d) { ok_mit_person(d, 0); };
-    f->act_Sitz->trigger();
-    std::setlocale(LC_ALL, vorher.c_str());
+    {
+      const test::Locale gebiet(locale.constData());
+      QVERIFY(gebiet.gesetzt());
+      gartenfest.emplace(QStringLiteral("Gartenfest Müller"));
+      gartenfest->personen_schreiben(fuenf);
+      gartenfest->matrix_schreiben(fuenf_matrix);
+      f->projekt_setzen(gartenfest->projekt());
+      s.dialog = [&](QDialog* d) { ok_mit_person(d, 0); };
+      f->act_Sitz->trigger();
+    }
+    const Fest& mueller = *gartenfest;
     QCOMPARE(s.texte(), QStringList{"<Startoptionen>"});
     QVERIFY(mueller.seite().endsWith(QStringLiteral("/Gartenfest Müller_resultat.html")));
     QVERIFY(

@@ -19,7 +19,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
-#include <clocale>
 #include <memory>
 #include <string>
 
@@ -28,6 +27,7 @@
 #include "Befehlstest.h"
 #include "Browsertext.h"
 #include "Kommandozeile.h"
+#include "Locale_wechsel.h"
 #include "Modal.h"
 #include "Param_schutel_dlg.h"
 #include "Samel_klasse.h"
@@ -235,14 +235,16 @@ class Test_ende_zu_ende : public QObject {
   }
   void umlautImNamenInJederLocale() {
     QFETCH(QByteArray, locale);
-    const std::string vorher = std::setlocale(LC_ALL, nullptr);
-    QVERIFY(std::setlocale(LC_ALL, locale.constData()));
-    const auto mueller = fuenf_gaeste(QStringLiteral("Gartenfest Müller"));
-    f->projekt_anzeigen();
+    std::unique_ptr<Fest> mueller;
     Sammler s;
-    s.dialog = [&](QDialog* d) { ok_mit_person(d, 0); };
-    f->act_Sitz->trigger();
-    std::setlocale(LC_ALL, vorher.c_str());
+    {
+      const test::Locale gebiet(locale.constData());
+      QVERIFY(gebiet.gesetzt());
+      mueller = fuenf_gaeste(QStringLiteral("Gartenfest Müller"));
+      f->projekt_anzeigen();
+      s.dialog = [&](QDialog* d) { ok_mit_person(d, 0); };
+      f->act_Sitz->trigger();
+    }
     QCOMPARE(s.texte(), QStringList{"<Startoptionen>"});
     QVERIFY(
         test::datei_inhalt(mueller->seite()).contains("<title>Gartenfest M\xC3\xBCller</title>"));
